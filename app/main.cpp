@@ -1,0 +1,3 @@
+#include "platform/host/Application.h"
+
+int main() { return tarsel::RunApplication({}); }

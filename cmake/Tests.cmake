@@ -1,0 +1,13 @@
+find_package(GTest REQUIRED)
+pkg_check_modules(TestLibraries REQUIRED IMPORTED_TARGET cpp-httplib sqlite3 libcrypto)
+include(GoogleTest)
+
+file(GLOB_RECURSE test_sources CONFIGURE_DEPENDS tests/*.cpp)
+list(FILTER test_sources EXCLUDE REGEX "/tests/fuzz/")
+tarsel_program(tarsel-tests ${test_sources})
+target_include_directories(tarsel-tests PRIVATE tests)
+target_link_libraries(tarsel-tests PRIVATE GTest::gmock GTest::gtest_main PkgConfig::TestLibraries)
+target_precompile_headers(tarsel-tests PRIVATE cmake/Precompiled.h <gmock/gmock.h> <gtest/gtest.h>)
+
+# Managers live for the process, so CTest starts one process for each test.
+gtest_discover_tests(tarsel-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES)
