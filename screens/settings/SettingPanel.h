@@ -1,0 +1,23 @@
+#pragma once
+
+#include "screens/dialogs/BaseDialogAnimation.h"
+
+namespace tarsel {
+
+class Button;
+
+// The settings dialog of the home screen.
+class SettingPanel : public BaseDialogAnimation {
+ public:
+  void Show();
+  void Hide();
+
+  void Bind(Fields& fields) override;
+  void Start() override;
+
+ private:
+  Ref<Button> closeBtn;
+  Ref<Button> helpBtn;
+};
+
+}  // namespace tarsel

@@ -1,0 +1,10 @@
+#pragma once
+
+namespace tarsel {
+
+class SceneObject;
+
+// Cross-fades two tab headers, each of which has the child images "select" and "unselect".
+void CrossFadeTabs(SceneObject& select, SceneObject& unselect, float duration);
+
+}  // namespace tarsel
