@@ -67,6 +67,8 @@ class Fields {
   bool Has(std::string_view name) const;
   /// The object has no size of its own, so that its content may give it one.
   bool IsObjectUnsized() const;
+  /// The numbers of a text, separated by blanks.
+  std::vector<float> Numbers(const std::string& text) const;
   [[noreturn]] void Fail(const std::string& message) const;
   /// Fails on an attribute that no `Bind` asked for.
   void CheckAllRead() const;
@@ -92,7 +94,6 @@ class Fields {
   [[noreturn]] void FailMissingComponent(const SceneObject& found,
                                          const std::type_info& type) const;
   static std::vector<std::string> SplitList(std::string_view text);
-  std::vector<float> Numbers(const std::string& text) const;
 
   void Parse(const std::string& text, bool& value) const;
   void Parse(const std::string& text, int& value) const;
