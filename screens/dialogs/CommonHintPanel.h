@@ -17,8 +17,6 @@ class CommonHintPanel : public Component {
   void Bind(Fields& fields) override;
 
  private:
-  Routine CloseLater();
-
   Ref<Text> _content;
 };
 

@@ -32,8 +32,8 @@ class CommonTransitionView : public Component {
   void OnCreate() override;
 
  private:
-  Routine FadeIn(Predicate predicate);
-  Routine FadeOut();
+  static Routine AsRoutine(Action action);
+  Routine FadeTo(float alpha, float seconds);
 
   Ref<Group> canvasGroup;
 };

@@ -1,0 +1,7 @@
+#include "screens/results/NewRecordView.h"
+
+namespace tarsel {
+
+TARSEL_COMPONENT(NewRecordView);
+
+}  // namespace tarsel
