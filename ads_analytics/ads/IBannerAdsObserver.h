@@ -9,7 +9,7 @@ class IBannerAdsObserver {
  public:
   virtual ~IBannerAdsObserver() = default;
   /// The placement to show the banner at.
-  virtual std::string AdPlace() const = 0;
+  virtual std::string AdPlace() = 0;
 };
 
 }  // namespace tarsel
