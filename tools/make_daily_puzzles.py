@@ -26,8 +26,8 @@ def mirrored(row, column):
     return {(r, c) for r in (row, LAST - row) for c in (column, LAST - column)}
 
 
-def turned(row, column):
-    return {(row, column), (column, LAST - row), (LAST - row, LAST - column), (LAST - column, row)}
+def folded(row, column):
+    return {(row, column), (row, LAST - column)}
 
 
 def crossed(row, column):
@@ -38,8 +38,9 @@ def kaleidoscope(row, column):
     return mirrored(row, column) | mirrored(column, row)
 
 
-# Each gives the cells that must look like the one at (row, column).
-SYMMETRIES = [kaleidoscope, mirrored, turned, kaleidoscope, mirrored, crossed]
+# Each gives the cells that must look like the one at (row, column). All have a mirror line: patterns
+# that are only turned come out as hooked crosses.
+SYMMETRIES = [kaleidoscope, mirrored, folded, kaleidoscope, mirrored, crossed]
 
 
 def neighbours(row, column):
