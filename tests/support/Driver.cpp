@@ -3,7 +3,7 @@
 #include <cstdlib>
 #include <stdexcept>
 
-#include "core/CommonDataManager.h"
+#include "core/store/CommonDataManager.h"
 #include "platform/scene/Runtime.h"
 #include "platform/store/PreferenceStore.h"
 #include "platform/ui/Input.h"
