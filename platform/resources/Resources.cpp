@@ -41,7 +41,7 @@ std::string Resources::ReadFile(const std::filesystem::path& file) {
 
 std::optional<std::string> Resources::FindText(std::string_view path) {
   if (const auto found = Overrides().find(path); found != Overrides().end()) return found->second;
-  for (const char* extension : {".json", ".csv", ".txt", ".bytes"}) {
+  for (const char* extension : {".xml", ".json", ".csv", ".txt", ".bytes"}) {
     if (const auto file = FindFile(path, extension)) return ReadFile(*file);
   }
   return std::nullopt;

@@ -15,7 +15,7 @@ class Resources {
   /// "resources" beside the executable.
   static const std::filesystem::path& Folder();
 
-  /// A .json, .csv, .txt or .bytes resource, exactly as stored. Throws when it is missing.
+  /// An .xml, .json, .csv, .txt or .bytes resource, exactly as stored. Throws when it is missing.
   static std::string LoadText(std::string_view path);
   static std::optional<std::string> FindText(std::string_view path);
   static std::optional<std::vector<std::uint8_t>> FindBytes(std::string_view path);

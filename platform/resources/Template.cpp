@@ -68,9 +68,9 @@ class XmlReader {
 const TemplateElement* FindDocument(const std::string& path) {
   static std::map<std::string, TemplateElement> documents;
   if (!documents.contains(path)) {
-    const auto file = Resources::FindFile(path, ".xml");
-    if (!file) return nullptr;
-    documents.emplace(path, XmlReader(Resources::ReadFile(*file), path + ".xml").Read());
+    const auto xml = Resources::FindText(path);
+    if (!xml) return nullptr;
+    documents.emplace(path, XmlReader(*xml, path + ".xml").Read());
   }
   return &documents.at(path);
 }

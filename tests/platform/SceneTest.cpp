@@ -43,7 +43,9 @@ class Probe : public Component {
 
  private:
   void Bind(Fields& fields) override { fields.BindOptional("partner", partner); }
-  void OnCreate() override { Note(partner ? "create with " + partner->Object()->Name() : "create"); }
+  void OnCreate() override {
+    Note(partner ? "create with " + partner->Object()->Name() : "create");
+  }
   void Start() override { Note("start"); }
   void Update() override {
     if (onUpdate) onUpdate();
@@ -213,15 +215,16 @@ TEST_F(SceneTest, ASceneLoadEndsTheRoutinesAndTweensOfAllButKeptObjects) {
   Scenes::KeepAcrossLoads(kept->Object());
   for (Probe* probe : {lost, kept}) {
     probe->StartRoutine(probe->NoteAfter(0.1, "routine"));
-    Tween::Sequence(kept)
-        .Append(Tween::Scale(probe->Object(), 2, 0.2f).OnComplete([=] { probe->Note("tween"); }));
+    Tween::Sequence(kept).Append(
+        Tween::Scale(probe->Object(), 2, 0.2f).OnComplete([=] { probe->Note("tween"); }));
   }
-  OpenStore();
-  const SceneLoad load = Scenes::LoadAsync("StartScene");
+  Resources::Override("Scenes/Next", R"(<Probe name="next"/>)");
+  const SceneLoad load = Scenes::LoadAsync("Next");
   EXPECT_FALSE(load.IsDone());
   Wait(0.5s);
   EXPECT_TRUE(load.IsDone());
-  EXPECT_THAT(trace, ElementsAre("lost disable", "lost destroy", "kept routine", "kept tween"));
+  EXPECT_THAT(trace, ElementsAre("lost disable", "lost destroy", "next create", "next start",
+                                 "kept routine", "kept tween"));
 }
 
 TEST_F(SceneTest, SequencesRunTheirPartsInOrderFromTheValuesTheyFind) {
@@ -254,10 +257,11 @@ TEST_F(SceneTest, SequencesRunTheirPartsInOrderFromTheValuesTheyFind) {
 }
 
 TEST_F(SceneTest, LoopsRestartReturnOrAddUpAloneAndAsSequences) {
-  const std::tuple<LoopType, bool, float> cases[] = {
-      {LoopType::Restart, false, 25}, {LoopType::Yoyo, false, 75},
-      {LoopType::Incremental, false, 125}, {LoopType::Restart, true, 25},
-      {LoopType::Yoyo, true, 75}};
+  const std::tuple<LoopType, bool, float> cases[] = {{LoopType::Restart, false, 25},
+                                                     {LoopType::Yoyo, false, 75},
+                                                     {LoopType::Incremental, false, 125},
+                                                     {LoopType::Restart, true, 25},
+                                                     {LoopType::Yoyo, true, 75}};
   for (const auto& [type, asSequence, expected] : cases) {
     SceneObject* object = SceneObject::Create("turning");
     Tween tween = Tween::Rotate(object, 100, 1).SetEase(Ease::Linear);

@@ -54,9 +54,8 @@ TEST_F(UiTest, HitsFollowScaleRotationClipsGroupsAndLayers) {
     <Image name="scrim" pos="0 -600" size="600 200" alpha="0" raycast="true"/>
     <Image name="decoration" anchor="stretch"/>)");
   const std::pair<Vec2, std::string> cases[] = {
-      {At(15, 790), "bar"},  {At(100, 600), ""},     {At(40, 0), "wide"},
-      {At(60, 0), ""},       {At(0, -300), "under"}, {At(-100, -600), "lifted"},
-      {At(100, -600), "scrim"}};
+      {At(15, 790), "bar"},   {At(100, 600), ""},         {At(40, 0), "wide"},     {At(60, 0), ""},
+      {At(0, -300), "under"}, {At(-100, -600), "lifted"}, {At(100, -600), "scrim"}};
   for (const auto& [point, expected] : cases) {
     const auto hits = Input::RaycastAll(point);
     EXPECT_EQ(hits.empty() ? "" : hits.front()->Name(), expected);
@@ -174,7 +173,8 @@ TEST_F(UiTest, TextWrapsAtBlanksShrinksToFitAndObeysKnownTagsOnly) {
   const TextLayout shrunk("one two three", {.fontSize = 50}, {200, 60});
   EXPECT_THAT(shrunk.size.x, testing::AllOf(testing::Gt(180), testing::Le(200)));
 
-  const auto atoms = ParseText("<size=200%>a</size><space=1em><voffset=0.5em>b</voffset><x>\xFF", 40, true);
+  const auto atoms =
+      ParseText("<size=200%>a</size><space=1em><voffset=0.5em>b</voffset><x>\xFF", 40, true);
   ASSERT_EQ(atoms.size(), 7);
   EXPECT_EQ(atoms[0].size, 80);
   EXPECT_EQ(atoms[1].advance, 40);
@@ -208,9 +208,9 @@ TEST_F(UiTest, LikeQuadsShareABatchAndARestingSceneRecordsTheSame) {
           <Text name="caption" text="Hello"/>)");
   DrawList before;
   DrawList after;
+  before.Record(1);  // the glyphs are new in this one
   before.Record(1);
   EXPECT_EQ(before.batches.size(), 2);
-  before.Record(1);
   Frames();
   after.Record(1);
   EXPECT_TRUE(before == after);
