@@ -45,6 +45,8 @@ class GameManager : public MonoSingleton<GameManager> {
   void GotoHome();
   static Routine LoadSceneAsync(std::string loadSceneName);
 
+  /// The tournament was started at the launch.
+  bool IsRankOpen() const { return OpenRank; }
   /// A saved normal game can be continued.
   bool HasGameRecord() const;
   /// Moves on to the level after the one just won.
@@ -122,6 +124,7 @@ class GameManager : public MonoSingleton<GameManager> {
   void InitYuvEventTrack(const std::string& group);
   Routine LoadFirstScreen();
   void OnSecondPassed();
+  std::int64_t CurrentPeriodMillis() const;
   void BankPlayTime();
   void LogBackground() const;
   void SwitchTo(tarsel::GameState state, const char* sceneName);

@@ -13,6 +13,7 @@
 #include "meta/tournament/RankData.h"
 #include "platform/time/DateTime.h"
 #include "puzzle/deal/CanClearRuleData.h"
+#include "puzzle/deal/SmartModeScoreSegment.h"
 #include "puzzle/record/GameData.h"
 #include "puzzle/record/HighestScoreData.h"
 #include "tiny/TinyGameData.h"

@@ -52,7 +52,7 @@ class RandomUtils {
     if (total <= 0) return std::nullopt;
 
     const double draw = ChoiceGenerator().NextDouble();
-    std::ranges::stable_sort(randomItems, WeightComparer());
+    std::ranges::sort(randomItems, WeightComparer());
     double sum = 0;
     for (const T& item : randomItems) {
       sum += item.GetWeight();
@@ -71,7 +71,7 @@ class RandomUtils {
     RandomGenerator generator;
     std::vector<std::pair<int, const T*>> keyed;
     for (const T& item : list) keyed.emplace_back(item.GetWeight() + generator.Next(total), &item);
-    std::ranges::stable_sort(keyed, std::greater(), &std::pair<int, const T*>::first);
+    std::ranges::sort(keyed, std::greater(), &std::pair<int, const T*>::first);
     std::vector<T> chosen;
     for (int i = 0; i < count; ++i) chosen.push_back(*keyed[i].second);
     return chosen;

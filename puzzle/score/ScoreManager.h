@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 #include "core/Singleton.h"
-#include "core/TimerService.h"
+#include "core/time/TimerService.h"
 #include "platform/base/Event.h"
 
 namespace tarsel {

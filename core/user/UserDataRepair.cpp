@@ -1,0 +1,65 @@
+#include "core/user/UserDataRepair.h"
+
+#include <algorithm>
+
+#include "core/data/DataManager.h"
+#include "core/user/UserData.h"
+#include "platform/base/Log.h"
+#include "puzzle/record/BoardCells.h"
+#include "puzzle/record/GameDataCheck.h"
+
+namespace tarsel {
+namespace {
+
+constexpr int kAwardTypeCount = 8;
+
+void RepairGame(std::shared_ptr<GameData>& game, const std::string& name) {
+  const auto fault = FindGameDataFault(*game);
+  if (!fault) return;
+  Log::Error("The saved {} is replaced by a new one: {}", name, *fault);
+  game = std::make_shared<GameData>();
+}
+
+bool IsPossiblePiece(const std::shared_ptr<ChallengeBlockPiece>& piece) {
+  return IsOnBoard(piece->CoordinateX, piece->CoordinateY);
+}
+
+void RepairDay(DailyChallengeItemData& day, int position) {
+  const DataManager& tables = DataManager::Instance();
+  const std::string name = "challenge of " + day.DailyDateTime.ToString("yyyy-MM-dd");
+  ChallengeData& puzzle = day.ChallengeData;
+
+  if (!tables.HasChallengeItemConfig(puzzle.Index, puzzle.RealIndex)) {
+    Log::Error("The saved {} gets another puzzle: its own does not exist", name);
+    puzzle.Index = position;
+    puzzle.RealIndex = tables.GetChallengeItemRealIndex(position);
+  }
+  if (!std::ranges::all_of(puzzle.ChallengeBlockPieces, IsPossiblePiece)) {
+    Log::Error("The saved {} starts over: a preset cell is off the board", name);
+    puzzle.ChallengeBlockPieces =
+        tables.FindChallengeItemConfigByIndex(puzzle.Index, puzzle.RealIndex).CopyPieces();
+    day.GameData = std::make_shared<GameData>();
+  }
+  RepairGame(day.GameData, name);
+}
+
+// The screens look awards up by their place in the list.
+void PutAwardsInOrder(std::vector<AwardsData>& awards) {
+  std::vector<AwardsData> ordered;
+  for (int type = 0; type < kAwardTypeCount; ++type) {
+    const auto saved = std::ranges::find(awards, type, &AwardsData::AwardType);
+    ordered.push_back(saved == awards.end() ? AwardsData{.AwardType = type} : *saved);
+  }
+  awards = std::move(ordered);
+}
+
+}  // namespace
+
+void RepairUserData(UserData& user) {
+  RepairGame(user.GameData, "game");
+  int position = 0;
+  for (const auto& day : user.DailyChallengeItemsData) RepairDay(*day, position++);
+  PutAwardsInOrder(user.AwardsDatas);
+}
+
+}  // namespace tarsel
