@@ -7,6 +7,7 @@
 #include "meta/milestones/RewardProgressBar.h"
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
+#include "platform/resources/Prefab.h"
 #include "platform/scene/Component.h"
 
 namespace tarsel {

@@ -5,6 +5,7 @@
 #include "ads_analytics/ads/IBannerAdsObserver.h"
 #include "platform/base/Math.h"
 #include "platform/base/Ref.h"
+#include "platform/resources/Prefab.h"
 #include "platform/scene/Component.h"
 #include "screens/play/DropPlace.h"
 
@@ -49,6 +50,7 @@ class UiDisplayManager : public Component, public IBannerAdsObserver {
   std::string AdPlace() override;
 
   void Bind(Fields& fields) override;
+  void OnCreate() override;
   void Start() override;
   void OnDestroy() override;
 

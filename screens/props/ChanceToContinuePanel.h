@@ -3,7 +3,6 @@
 #include <functional>
 
 #include "platform/animation/Tween.h"
-#include "platform/base/Math.h"
 #include "platform/base/Ref.h"
 #include "screens/dialogs/BaseDialogAnimation.h"
 
@@ -13,6 +12,7 @@ class Button;
 class Image;
 class Slot;
 class Text;
+class UseHolderListener;
 
 // The second chance: ten seconds to earn a holder use for the one block that fits nowhere.
 class ChanceToContinuePanel : public BaseDialogAnimation {
@@ -31,23 +31,18 @@ class ChanceToContinuePanel : public BaseDialogAnimation {
   std::function<void(bool)> OnClose;
 
  private:
-  void PlayFinger();
-  void StopFinger();
   void StartCountDown();
   void OnSecondPassed();
   void ParkStuckBlock();
   void OnCountDownEnd(bool drop);
 
-  Ref<Image> helpFinger;
+  Ref<UseHolderListener> fingerHint;
   Ref<Image> countDownImg;
   Ref<Text> countDownText;
   Ref<Button> noThxBtn;
   Ref<SceneObject> arrow;
-  Tween fingerTween;
+  Tween slotsTween;
   Tween countDownTween;
-  Tween arrowTween;
-  Vec2 holderPosition;
-  Vec2 deadSlotPosition;
   Ref<SceneObject> _legacySlotsTrans;
   Ref<Slot> _deadSlot;
   int secondsLeft = 0;

@@ -34,6 +34,7 @@ class HolderSlot : public Slot {
 
   void Bind(Fields& fields) override;
   void Start() override;
+  void LateUpdate() override;
 
   // A rewarded video has granted a use.
   Event<> OnObtainedHolderCount;
@@ -44,6 +45,8 @@ class HolderSlot : public Slot {
   void OnVideoComplete(const Notification& notification);
 
   Ref<Button> videoBtn;
+  Ref<SceneObject> emptyLook;   // the label, which a parked block replaces
+  Ref<SceneObject> holderIcon;  // the picture, which the video button replaces too
   RoutineHandle holderVideo;
   bool isShowingVideoAds = false;
 };

@@ -10,6 +10,7 @@
 namespace tarsel {
 
 class Button;
+class GameView;
 class Image;
 class Text;
 
@@ -47,6 +48,7 @@ class PropButton : public Component {
   virtual void HandleOnStart() {}
   virtual void Redraw();
 
+  static GameView& View();
   void ShowTip(const std::string& tip);
   void SendPropEvent(const std::string& name) const;
 

@@ -1,9 +1,7 @@
 #pragma once
 
-#include <optional>
 #include <string>
 
-#include "platform/animation/Tween.h"
 #include "platform/base/Event.h"
 #include "platform/base/Ref.h"
 #include "platform/render/Sprite.h"
@@ -37,6 +35,7 @@ class PropsGuidePanel : public BaseDialogAnimation {
  private:
   void Describe(const Sprite& icon, const std::string& description);
 
+  Event<> originalClickAction;  // the button's own listeners, set aside
   Ref<SceneObject> arrow;
   Ref<Button> onButton;
   Ref<Image> propIcon;

@@ -9,7 +9,7 @@ namespace tarsel {
 class Image;
 class Slot;
 
-// The finger that shows, while play goes on, that the stuck block can go into the holder.
+// The finger that shows that the stuck block can go into the holder.
 class UseHolderListener : public Component {
  public:
   // Shows the hint until the next drop.
@@ -26,8 +26,8 @@ class UseHolderListener : public Component {
 
   Tween useHolderFingerTween;
   Ref<Image> helpFinger;
-  Ref<Slot> deadSlot;
-  Ref<Slot> holderSlot;
+  Vec2 from;
+  Vec2 to;
   bool hasInitialized = false;
 };
 
