@@ -23,6 +23,16 @@ void BaseDialogAnimation::OnAppearAnimationEnd() {
   if (OnAppearAnimationFinished) OnAppearAnimationFinished();
 }
 
+void BaseDialogAnimation::Appear() {
+  Object()->SetActive(true);
+  PlayAppearAnimation();
+}
+
+void BaseDialogAnimation::Dismiss() {
+  Object()->SetActive(false);
+  Destroy(Object());
+}
+
 Tween BaseDialogAnimation::SlideContentIn() {
   constexpr Vec2 kCentre{0.5f, 0.5f};
   content->SetPivot(kCentre);

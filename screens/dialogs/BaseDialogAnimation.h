@@ -22,6 +22,10 @@ class BaseDialogAnimation : public Component {
   std::function<void()> OnAppearAnimationFinished;
 
  protected:
+  // Switches the dialog on and plays its appear animation.
+  void Appear();
+  // Switches the dialog off at once and destroys it.
+  void Dismiss();
   // The body's move alone, for dialogs that turn pages over an unchanged mask.
   Tween SlideContentIn();
 

@@ -14,7 +14,7 @@ class Text;
 class GameOverView : public BaseDialogAnimation {
  public:
   void Show();
-  void Hide();
+  void Hide() { Dismiss(); }
 
   // The all-time best of the layout in use.
   Text& NewBestText() const;
@@ -31,8 +31,8 @@ class GameOverView : public BaseDialogAnimation {
   void ShowUnlockTip();
   void PrepareNewBest();
   void PreparePlainResult();
-  void CountUp(Text& text, int from, int to);
   Routine CelebrateNewBest();
+  Routine CrownNewBest();
   Routine CelebrateTodayBest();
 
   Ref<Button> btnNewGame;

@@ -11,7 +11,7 @@ class Button;
 class PausePanel : public BaseDialogAnimation {
  public:
   void Show();
-  void Hide();
+  void Hide() { Dismiss(); }
 
   // Both wait for an interstitial first when the game has got far enough.
   Routine HandleGameOverAndReplay();

@@ -9,8 +9,8 @@ class Button;
 // The settings dialog of the home screen.
 class SettingPanel : public BaseDialogAnimation {
  public:
-  void Show();
-  void Hide();
+  void Show() { Appear(); }
+  void Hide() { Dismiss(); }
 
   void Bind(Fields& fields) override;
   void Start() override;

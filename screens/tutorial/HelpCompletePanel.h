@@ -9,7 +9,7 @@ class Button;
 // The dialog that closes a finished tutorial.
 class HelpCompletePanel : public BaseDialogAnimation {
  public:
-  void Show();
+  void Show() { Appear(); }
   void EndHelp();
 
   void Bind(Fields& fields) override;

@@ -42,6 +42,7 @@ class HelpPanel : public Component {
 
  private:
   Routine DoHelp(std::function<void()> helpAnimationEnd);
+  Routine PlayLesson(int doneStep);
   Routine TeachRow();
   Routine TeachColumn();
   Routine TeachHolder();
