@@ -16,7 +16,7 @@ struct GameData;
 class YuvBehaviorEventModelExtension {
  public:
   using Model = YuvBehaviorEventModel;
-  using TileSets = std::vector<const ClearableTileSet*>;
+  using TileSets = std::vector<std::shared_ptr<ClearableTileSet>>;
 
   /// True until a normal game has been lost; "record_first_game" is wanted only that long.
   static bool CheckRecordFirstGame();
