@@ -5,7 +5,6 @@
 namespace tarsel {
 namespace {
 
-constexpr float kFingerSlideSeconds = 1.5f;
 constexpr float kFingerFadeSeconds = 1.f / 15;
 
 constexpr float kArrowHigh = 180;
@@ -14,12 +13,12 @@ constexpr float kArrowFallSeconds = 0.5f;
 
 }  // namespace
 
-Tween LoopFinger(Image& finger, Vec2 from, Vec2 to) {
+Tween LoopFinger(Image& finger, Vec2 from, Vec2 to, float slideSeconds) {
   finger.Object()->SetActive(true);
   finger.Object()->SetPosition(from);
   finger.SetColor({});
   return Tween::Sequence(&finger)
-      .Append(Tween::Move(finger.Object(), to, kFingerSlideSeconds))
+      .Append(Tween::Move(finger.Object(), to, slideSeconds))
       .Append(Tween::Fade(&finger, 0, kFingerFadeSeconds))
       .SetLoops(-1);
 }

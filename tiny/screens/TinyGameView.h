@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/events/MessageCenter.h"
 #include "platform/scene/Component.h"
 
 namespace tarsel {
@@ -19,7 +20,7 @@ class TinyGameView : public Component {
   SceneObject& BannerContainer() const { return *_bannerContainer; }
 
   void UpdateLevelName(int levelId);
-  void RefreshPropsCount();
+  void RefreshPropsCount(const EventArgs& = {});
   void ShowHintNoAdsTip();
 
   /// Records the win, lets the pieces tumble and ends the game a second later.
