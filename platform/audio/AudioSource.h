@@ -16,9 +16,12 @@ class AudioClip {
 
   explicit operator bool() const { return !path_.empty(); }
   const std::string& Path() const { return path_; }
+  /// In seconds.
+  double Length() const { return length_; }
 
  private:
   std::string path_;
+  double length_ = 0;
 };
 
 /// Plays clips. Empty clips are ignored, and volumes run from 0 to 1.
@@ -29,14 +32,17 @@ class AudioSource final : public Component {
   /// Plays in place of the clip that `Play` started before.
   void Play(const AudioClip& clip, bool loop = false);
   void Stop();
+  /// The clip that `Play` started is still sounding.
+  bool IsPlaying() const;
 
-  void SetVolume(float volume) { volume_ = volume; }
+  void SetVolume(float volume) { volume_ = Clamp01(volume); }
 
  private:
   void OnDisable() override { Stop(); }
   bool NeedsFrames() const override { return false; }
 
   std::optional<int> voice_;
+  double endTime_ = 0;  // unscaled
   float volume_ = 1;
 };
 

@@ -251,7 +251,7 @@ int SdlHost::PlaySound(const std::string& path, float volume, bool loop) {
 
 void SdlHost::Vibrate() {
   constexpr float kStrength = 0.6f;
-  constexpr Uint32 kMillis = 40;
+  constexpr Uint32 kMillis = 100;
   if (!haptic_) {
     const bool hasDevice = SDL_InitSubSystem(SDL_INIT_HAPTIC) == 0 && SDL_NumHaptics() > 0;
     haptic_ = hasDevice ? SDL_HapticOpen(0) : nullptr;
