@@ -61,6 +61,7 @@ class TimerService : public MonoSingleton<TimerService> {
   void OnApplicationPause(bool paused) override;
   Routine KeepSyncInterval();
   void Fire(const TaskHandle& task);
+  void NoteServerTime(std::int64_t utcMillis);
 
   // By due time; tasks of the same moment stay in the order they were filed.
   std::multimap<DateTime, TaskHandle> _registeredEvents;
