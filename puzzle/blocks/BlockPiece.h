@@ -8,7 +8,6 @@
 namespace tarsel {
 
 class Image;
-class Text;
 class Tile;
 struct ChallengeBlockPiece;
 
@@ -26,6 +25,7 @@ class BlockPiece final : public Component {
 
   /// Moves into the cast cell and snaps to its centre.
   void SetParentAsCastedTile();
+  void CompleteSnap() { _dropTweenSequence.Kill(true); }
   /// Spreads away from the other pieces of the lifted block.
   void DoDisperse();
   /// Springs back to them.
@@ -81,7 +81,7 @@ class BlockPiece final : public Component {
   /// The spread or the close.
   Tween disperseTween;
   std::shared_ptr<ChallengeBlockPiece> _challengeBlockPiece;
-  Ref<Text> instantiateClearTimesLabel;
+  Ref<SceneObject> instantiateClearTimesLabel;
 };
 
 }  // namespace tarsel

@@ -39,13 +39,13 @@ class DraggableSlot final : public Component, public PointerHandler {
 
   void OnDisable() override;
   void LateUpdate() override;
-  void HandleRotateModeInput();
+  void HandleRotateModeInput(bool pressed, bool released);
   void HandlePointerDownEvent(const PointerEvent& event);
   void OnDrag();
   void HandlePointerUpEvent();
   void LetGo();
-  void PreviewBoardDrop();
-  void PreviewNoBoardDrop();
+  void MoveBlockAbove(Vec2 pointer);
+  void ClearPreview();
   void UnhighlightCastedTiles();
   void HighlightCastedTilesAsEmpty();
   void ResetBlockPieceInTileState();

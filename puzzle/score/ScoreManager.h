@@ -3,7 +3,7 @@
 #include <memory>
 #include <string>
 #include "core/Singleton.h"
-#include "core/time/TimerService.h"
+#include "core/time/TimerTask.h"
 #include "platform/base/Event.h"
 
 namespace tarsel {
@@ -63,7 +63,7 @@ class ScoreManager : public Singleton<ScoreManager> {
   void ArmMidnightTask();
   void OnMidnight();
 
-  std::shared_ptr<TimerService::TimerTask> _dailyRefreshTask;
+  std::shared_ptr<TimerTask> _dailyRefreshTask;
 };
 
 }  // namespace tarsel
