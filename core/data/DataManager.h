@@ -7,11 +7,13 @@
 #include "core/Singleton.h"
 #include "meta/daily/DailyChallengeItemConfig.h"
 #include "meta/milestones/PropRewardTask.h"
+#include "puzzle/deal/BlockDealer.h"
 
 namespace tarsel {
 
-/// The packaged game data: daily puzzles, the tiny levels' pictures and the milestone chain.
-class DataManager : public Singleton<DataManager> {
+/// The packaged game data: daily puzzles, the tiny levels' pictures, the milestone chain, and the
+/// block pools that it deals from.
+class DataManager : public Singleton<DataManager>, public BlockDealer {
  public:
   /// The real index of every tutorial puzzle.
   static constexpr int kTutorialRealIndex = -1;

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <array>
-#include <utility>
 #include <vector>
 #include "puzzle/deal/BlockPool.h"
 
@@ -37,7 +35,11 @@ struct DifficultyWeightObj {
 struct SlotDifficultyItem {
   int MinScore = 0;
   int MaxScore = 0;
-  std::vector<DifficultyWeightObj> DifficultyWeightObjs = {{Difficulty::VerySimple}, {Difficulty::Simple}, {Difficulty::Medium}, {Difficulty::Difficult}, {Difficulty::VeryDifficult}};
+  std::vector<DifficultyWeightObj> DifficultyWeightObjs = {{Difficulty::VerySimple},
+                                                           {Difficulty::Simple},
+                                                           {Difficulty::Medium},
+                                                           {Difficulty::Difficult},
+                                                           {Difficulty::VeryDifficult}};
 };
 
 struct SlotDifficultiesConfig {

@@ -6,7 +6,7 @@
 #include "ads_analytics/events/UmengEventNameConstant.h"
 #include "ads_analytics/events/YuvEventNameConstant.h"
 #include "ads_analytics/events/YuvEventTrackHelper.h"
-#include "core/sound/SoundManager.h"
+#include "core/audio/SoundManager.h"
 #include "core/store/CommonDataManager.h"
 #include "core/utils/RandomUtils.h"
 #include "platform/analytics/Umeng.h"
@@ -34,16 +34,19 @@ Board& CurrentBoard() { return BoardManager::Instance().CurrentBoard(); }
 template <class Pieces>
 std::vector<JsonVector2Int> CellsOf(const Pieces& pieces) {
   std::vector<JsonVector2Int> cells;
-  for (const BlockPiece* piece : pieces) cells.push_back({piece->XCoordinateOfTile, piece->YCoordinateOfTile});
+  for (const BlockPiece* piece : pieces)
+    cells.push_back({piece->XCoordinateOfTile, piece->YCoordinateOfTile});
   return cells;
 }
 
-/// The column at which falling pieces part to the left and right; those of one column all go one way.
+/// The column at which falling pieces part to the left and right; those of one column all go one
+/// way.
 int ChooseDivide(const std::vector<BlockPiece*>& pieces) {
   const auto [left, right] = std::ranges::minmax(pieces, {}, &BlockPiece::YCoordinateOfTile);
   const int smallest = left->YCoordinateOfTile;
   const int largest = right->YCoordinateOfTile;
-  return smallest == largest ? Random::RangeInclusive(largest - 1, largest) : Random::Range(smallest, largest);
+  return smallest == largest ? Random::RangeInclusive(largest - 1, largest)
+                             : Random::Range(smallest, largest);
 }
 
 /// What falls in place of a puzzle piece that stays for further clears.
@@ -56,12 +59,18 @@ BlockPiece& CopyOf(const BlockPiece& piece) {
 void PlayStreakSound(int streak) {
   SoundManager& sounds = SoundManager::Instance();
   switch (streak) {
-    case 1: return sounds.PlayBlockClear();
-    case 2: return sounds.PlayStreak2();
-    case 3: return sounds.PlayStreak3();
-    case 4: return sounds.PlayStreak4();
-    case 5: return sounds.PlayStreak5();
-    default: return sounds.PlayStreak6();
+    case 1:
+      return sounds.PlayBlockClear();
+    case 2:
+      return sounds.PlayStreak2();
+    case 3:
+      return sounds.PlayStreak3();
+    case 4:
+      return sounds.PlayStreak4();
+    case 5:
+      return sounds.PlayStreak5();
+    default:
+      return sounds.PlayStreak6();
   }
 }
 
@@ -76,7 +85,8 @@ void RefreshRotateMarkers() {
 
 }  // namespace
 
-BlockDrop::BlockDrop(Slot& source) : slot(source), block(*source.BlockInSlot()), game(GameplayManager::Instance().GameData()) {}
+BlockDrop::BlockDrop(Slot& source)
+    : slot(source), block(*source.BlockInSlot()), game(GameplayManager::Instance().GameData()) {}
 
 void BlockDrop::FillCells() {
   Board& board = CurrentBoard();
@@ -170,20 +180,27 @@ void BlockDrop::CountClear(int lineCount) {
 }
 
 void BlockDrop::ReportClear(const ClearableTileSets& lines, int points) const {
-  YuvBehaviorEventModel::TileSets sets;
-  for (const auto& line : lines) sets.push_back(line.get());
   const int scoreBefore = game.CurrentScore - points;
 
   if (game.ClearTimes == 1) {
-    YuvEventTrackHelper::Get(YuvEventNameConstant::FIRST_CLEAR_BLOCK).FirstClearBlock(points, scoreBefore, sets).With("use_prop_type", PropName()).Send();
+    YuvEventTrackHelper::Get(YuvEventNameConstant::FIRST_CLEAR_BLOCK)
+        .FirstClearBlock(points, scoreBefore, lines)
+        .With("use_prop_type", PropName())
+        .Send();
   }
-  YuvBehaviorEventModel& clear = YuvEventTrackHelper::Get(YuvEventNameConstant::CLEAR_BLOCK).ClearBlock(points, scoreBefore, game.ContinuousTimes, sets).With("use_prop_type", PropName());
+  YuvBehaviorEventModel& clear = YuvEventTrackHelper::Get(YuvEventNameConstant::CLEAR_BLOCK)
+                                     .ClearBlock(points, scoreBefore, game.ContinuousTimes, lines)
+                                     .With("use_prop_type", PropName());
   const std::string clearType = std::get<std::string>(clear["clear_type"]);
   clear.Send();
-  Umeng::Event(UmengEventNameConstant::clear_blocks, {{"game_mode", EventLogger::GameMode()}, {"clear_type", clearType}});
+  Umeng::Event(UmengEventNameConstant::clear_blocks,
+               {{"game_mode", EventLogger::GameMode()}, {"clear_type", clearType}});
 
-  if (YuvBehaviorEventModel::CheckRecordFirstGame() && CommonDataManager::Instance().RecordFirstGame_Clear() <= kMaxReportedFirstGameClears) {
-    YuvEventTrackHelper::Get(YuvEventNameConstant::RECORD_FIRST_GAME).RecordFirstGame_Clear().Send();
+  if (YuvBehaviorEventModel::CheckRecordFirstGame() &&
+      CommonDataManager::Instance().RecordFirstGame_Clear() <= kMaxReportedFirstGameClears) {
+    YuvEventTrackHelper::Get(YuvEventNameConstant::RECORD_FIRST_GAME)
+        .RecordFirstGame_Clear()
+        .Send();
   }
 }
 
@@ -200,7 +217,8 @@ void BlockDrop::Applaud(int lineCount, int points, Vec2 position) const {
     return;
   }
   SoundManager::Instance().PlayDropOnce();
-  if (ScoreManager::Instance().DropTimes % kDropsPerRound == 0) SoundManager::Instance().PlayDropThreeTimes();
+  if (ScoreManager::Instance().DropTimes % kDropsPerRound == 0)
+    SoundManager::Instance().PlayDropThreeTimes();
 }
 
 void BlockDrop::ToggleOffRotateMode() {
@@ -221,7 +239,12 @@ void BlockDrop::PayBonusBlock() {
 }
 
 void BlockDrop::ReportPropUse(const char* eventName, int propsLeft) const {
-  YuvEventTrackHelper::Get(eventName).GameModeAndChallengeInfo().GameInfo(game).WithUseTime().With("prop_nums", propsLeft).Send();
+  YuvEventTrackHelper::Get(eventName)
+      .GameModeAndChallengeInfo()
+      .GameInfo(game)
+      .WithUseTime()
+      .With("prop_nums", propsLeft)
+      .Send();
 }
 
 void BlockDrop::AfterBlockDrop() {
@@ -244,7 +267,8 @@ void BlockDrop::ParkInHolder() {
   SlotManager::Instance().FillSlotHolder(slot);
   BlockManager::Instance().UnHighLightBlock(block, slot.CanFitToBoard());
   for (const Ref<BlockPiece>& piece : block.BlockPieces()) piece->DoClose();
-  SnapShotController::Instance().GenerateSnapShotItemData() = {.DroppedBlockType = block.BlockType(), .SlotIndex = slot.Id(), .IsDropToHolder = true};
+  SnapShotController::Instance().GenerateSnapShotItemData() = {
+      .DroppedBlockType = block.BlockType(), .SlotIndex = slot.Id(), .IsDropToHolder = true};
   GameManager::Instance().Drop(DropPlace::Holder);
 
   DealIfHandIsEmpty();

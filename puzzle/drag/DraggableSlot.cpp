@@ -1,6 +1,6 @@
 #include "puzzle/drag/DraggableSlot.h"
 
-#include "core/sound/SoundManager.h"
+#include "core/audio/SoundManager.h"
 #include "platform/host/Host.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Input.h"
@@ -20,7 +20,8 @@ namespace {
 
 bool GameTakesMoves() {
   const GameplayState state = GameplayManager::Instance().GameplayState();
-  return GameplayStateExtensive::IsInPlayingState(state) || GameplayStateExtensive::IsInChanceToContinueState(state);
+  return GameplayStateExtensive::IsInPlayingState(state) ||
+         GameplayStateExtensive::IsInChanceToContinueState(state);
 }
 
 bool IsTutorial() { return GameplayManager::Instance().Mode() == StrategyMode::Help; }
@@ -32,7 +33,8 @@ ClearableTileSets& PreviewedLines() { return BoardManager::Instance().TileSetsWi
 void ShowPreviewedLinesAs(BlockPiece::PieceState state) {
   for (const auto& line : PreviewedLines()) {
     for (const Tile* tile : line->Tiles()) {
-      if (BlockPiece* piece = tile ? tile->BlockPieceChild() : nullptr) piece->SetBlockPieceState(state);
+      if (BlockPiece* piece = tile ? tile->BlockPieceChild() : nullptr)
+        piece->SetBlockPieceState(state);
     }
   }
 }
@@ -59,7 +61,9 @@ void DraggableSlot::Setup() {
   canvasGroup = Object()->Parent()->GetComponent<Group>();
 }
 
-float DraggableSlot::OffsetY() const { return (1 + block->YTileCount() * 0.5f) * Block::PieceDisperseHeight; }
+float DraggableSlot::OffsetY() const {
+  return (1 + block->YTileCount() * 0.5f) * Block::PieceDisperseHeight;
+}
 
 void DraggableSlot::OnDisable() {
   onPointerDown = onPointerUp = isInPointerDown = false;
@@ -69,7 +73,8 @@ void DraggableSlot::OnDisable() {
 void DraggableSlot::LateUpdate() {
   // The slot can be emptied under the finger, as by a restart.
   if (canDrag && slot->IsEmpty()) InterruptDragState();
-  if ((canDrag || isInPointerDown) && !onPointerUp && !Input::Touch()) onPointerUp = isPointerLost = true;
+  if ((canDrag || isInPointerDown) && !onPointerUp && !Input::Touch())
+    onPointerUp = isPointerLost = true;
   if (!onPointerDown && !onPointerUp && !isInPointerDown && !canDrag) return;
 
   const bool pressed = std::exchange(onPointerDown, false);
@@ -89,13 +94,15 @@ void DraggableSlot::HandleRotateModeInput(bool pressed, bool released) {
     pointerDownTime = Time::Now();
     isInPointerDown = true;
   }
-  if (Host::Current().IsDevelopmentBuild()) _rotateIntervalTime = DraggableSlotManager::Instance().RotateInterval;
+  if (Host::Current().IsDevelopmentBuild())
+    _rotateIntervalTime = DraggableSlotManager::Instance().RotateInterval;
   const bool isShort = Time::Now() - pointerDownTime <= _rotateIntervalTime;
   if (released) {
     isInPointerDown = false;
     if (isShort && !isPointerLost) {
       DraggableSlotManager::Instance().CompletePendingDrop();
-      UiDisplayManager::Instance().GameView().RotatePropButton().TapSlotInRotateMode(*GetComponent<Slot>());
+      UiDisplayManager::Instance().GameView().RotatePropButton().TapSlotInRotateMode(
+          *GetComponent<Slot>());
     }
   } else if (isInPointerDown && !isShort) {
     isInPointerDown = false;
@@ -136,7 +143,9 @@ void DraggableSlot::OnDrag() {
 
   const BlockManager& blocks = BlockManager::Instance();
   droppable = slot->CanFitToBoard() && blocks.IsBlockDroppable(*block);
-  canDropToTempSlot = !droppable && !slot->IsTempSlot && !slot->IsBonusSlot && SlotManager::Instance().HolderSlot().IsReachable() && blocks.IsBlockCanDropToTempSlot(*block);
+  canDropToTempSlot = !droppable && !slot->IsTempSlot && !slot->IsBonusSlot &&
+                      SlotManager::Instance().HolderSlot().IsReachable() &&
+                      blocks.IsBlockCanDropToTempSlot(*block);
   if (droppable) {
     HighlightCastedTilesAsEmpty();
     DetectClearableOnDrag();
@@ -214,17 +223,21 @@ void DraggableSlot::UnhighlightCastedTiles() {
 }
 
 void DraggableSlot::HighlightCastedTilesAsEmpty() {
-  for (const Ref<BlockPiece>& piece : block->BlockPieces()) piece->CastedTile()->HighlightTileAsEmpty();
+  for (const Ref<BlockPiece>& piece : block->BlockPieces())
+    piece->CastedTile()->HighlightTileAsEmpty();
 }
 
-void DraggableSlot::ResetBlockPieceInTileState() { ShowPreviewedLinesAs(BlockPiece::PieceState::InTile); }
+void DraggableSlot::ResetBlockPieceInTileState() {
+  ShowPreviewedLinesAs(BlockPiece::PieceState::InTile);
+}
 
 void DraggableSlot::DetectClearableOnDrag() {
   std::vector<Tile*> cells;
   for (const Ref<BlockPiece>& piece : block->BlockPieces()) cells.push_back(piece->CastedTile());
   const BoardManager& boards = BoardManager::Instance();
   PreviewedLines() = boards.CurrentBoard().FindClearableSet(cells);
-  std::erase_if(PreviewedLines(), [&boards](const auto& line) { return !boards.IsClearableTileFlagged(*line); });
+  std::erase_if(PreviewedLines(),
+                [&boards](const auto& line) { return !boards.IsClearableTileFlagged(*line); });
   ShowPreviewedLinesAs(BlockPiece::PieceState::Clearable);
 }
 
