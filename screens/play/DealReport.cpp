@@ -25,7 +25,10 @@ void DealReport::Bind(Fields& fields) {
   fields.Bind("missingColor", missingColor);
 }
 
-void DealReport::Start() {}
+void DealReport::Start() {
+  DataManager::Instance().HandleGameInfo.Subscribe(
+      this, std::bind_front(&DealReport::HandleGameInfo, this));
+}
 
 void DealReport::HandleGameInfo(SpawnRule spawnRule, bool canFilter, BlockType blockType,
                                 double costTime) {

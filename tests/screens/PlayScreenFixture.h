@@ -5,7 +5,19 @@
 #include <string>
 #include <vector>
 
-//INC GameManager CommonDataManager UserData Block Board GameplayManager ScoreManager CommonTransitionView GameView UiDisplayManager HolderSlot GameTest ScriptedServices
+#include "core/GameManager.h"
+#include "core/store/CommonDataManager.h"
+#include "core/user/UserData.h"
+#include "puzzle/blocks/Block.h"
+#include "puzzle/board/Board.h"
+#include "puzzle/gameplay/GameplayManager.h"
+#include "puzzle/score/ScoreManager.h"
+#include "screens/dialogs/CommonTransitionView.h"
+#include "screens/play/GameView.h"
+#include "screens/play/UiDisplayManager.h"
+#include "screens/props/HolderSlot.h"
+#include "support/GameTest.h"
+#include "support/ScriptedServices.h"
 
 namespace tarsel {
 
@@ -112,7 +124,9 @@ class PlayScreenFixture : public GameTest {
     return hand;
   }
 
-  static bool IsHandFull() { return std::ranges::count(SavedHand(), std::optional<BlockType>()) == 0; }
+  static bool IsHandFull() {
+    return std::ranges::count(SavedHand(), std::optional<BlockType>()) == 0;
+  }
 
   ScriptedServices services;
 };

@@ -1,5 +1,12 @@
-//INC PropTaskManager OpenBoxDialog Image Text Bezier CoolEffect TinyBoardManager RankData
+#include "meta/milestones/OpenBoxDialog.h"
+#include "meta/milestones/PropTaskManager.h"
+#include "meta/tournament/RankData.h"
+#include "platform/ui/Image.h"
+#include "platform/ui/Text.h"
 #include "screens/PlayScreenFixture.h"
+#include "screens/play/Bezier.h"
+#include "screens/play/CoolEffect.h"
+#include "tiny/TinyBoardManager.h"
 
 namespace tarsel {
 namespace {
@@ -52,9 +59,12 @@ TEST_F(PlayScreenTest, PraiseNamesTheClearAndStaysOnTheScreen) {
     int streak, lines;
     float x, shownX;
     std::string word;
-  } cases[] = {{1, 1, 50, 200, ""},           {1, 2, 1070, 880, "cool"},
-               {1, 3, 540, 540, "great"},     {1, 4, 540, 540, "impressive"},
-               {1, 6, 540, 540, "incredible"}, {2, 4, 540, 540, "x2"},
+  } cases[] = {{1, 1, 50, 200, ""},
+               {1, 2, 1070, 880, "cool"},
+               {1, 3, 540, 540, "great"},
+               {1, 4, 540, 540, "impressive"},
+               {1, 6, 540, 540, "incredible"},
+               {2, 4, 540, 540, "x2"},
                {12, 1, 540, 540, "x9"}};
   for (const auto& [streak, lines, x, shownX, word] : cases) {
     SCOPED_TRACE(word);
@@ -81,8 +91,10 @@ TEST_F(PlayScreenTest, LostGameIsCountedSettledAndReplayed) {
   EXPECT_EQ(services.banner.shown, Names{"game"});
 
   Drop("slot1", 1, 1);
-  EXPECT_EQ(services.events.Names(), (Names{"fail_nomal_game", "record_first_game", "show_settlement_page"}));
-  EXPECT_EQ(services.umeng.Names(), (Names{"fail_normal_game", "fail_normal_game_100", "fail_game_1"}));
+  EXPECT_EQ(services.events.Names(),
+            (Names{"fail_nomal_game", "record_first_game", "show_settlement_page"}));
+  EXPECT_EQ(services.umeng.Names(),
+            (Names{"fail_normal_game", "fail_normal_game_100", "fail_game_1"}));
   EXPECT_EQ(services.events.Last("show_settlement_page")["settlement_times"], "1");
   EXPECT_EQ(User().LastTenScores, (std::vector{2, 3, 4, 5, 6, 7, 8, 9, 10, 100}));
   EXPECT_EQ(User().SelfRankData->BestScore, 100);
@@ -168,7 +180,8 @@ TEST_F(PlayScreenTest, ChallengeIsWonAtItsGoalWithoutAnInterstitial) {
   Drop("slot1", 1, 1);
   WaitFor("Challenge Over Panel");
   EXPECT_EQ(Find("challengeProgressImg")->GetComponent<Image>()->FillAmount(), 1);
-  EXPECT_EQ(services.events.Last("show_settlement_page")["has_reached_daily_challenge_goal"], "true");
+  EXPECT_EQ(services.events.Last("show_settlement_page")["has_reached_daily_challenge_goal"],
+            "true");
   EXPECT_EQ(services.events.Last("success_dailychallenge")["success_times"], "1");
   EXPECT_EQ(Settings().HistoryChallengeSuccNums(), 1);
   EXPECT_EQ(services.interstitial.shown, Names{});
@@ -177,7 +190,8 @@ TEST_F(PlayScreenTest, ChallengeIsWonAtItsGoalWithoutAnInterstitial) {
 TEST_F(PlayScreenTest, ChallengeIsLostOnePointShort) {
   OpenChallengeAt(498);
   Drop("slot1", 1, 1);
-  EXPECT_EQ(services.umeng.Names(), (Names{"fail_dailychallenge", "fail_dailychallenge_100", "fail_game_1"}));
+  EXPECT_EQ(services.umeng.Names(),
+            (Names{"fail_dailychallenge", "fail_dailychallenge_100", "fail_game_1"}));
   EXPECT_EQ(services.events.Last("fail_dailychallenge")["fail_times"], "1");
   EXPECT_EQ(Settings().HistoryGameFailNums(), 0);
   WaitUntil([this] { return !services.interstitial.shown.empty(); });

@@ -1,5 +1,10 @@
-//INC NotificationManager AdRewardManager OpenBoxDialog PropTaskManager Group RotatePropButton
+#include "ads_analytics/ads/AdRewardManager.h"
+#include "core/events/NotificationManager.h"
+#include "meta/milestones/OpenBoxDialog.h"
+#include "meta/milestones/PropTaskManager.h"
+#include "platform/ui/Group.h"
 #include "screens/PlayScreenFixture.h"
+#include "screens/props/RotatePropButton.h"
 
 namespace tarsel {
 namespace {
@@ -54,14 +59,16 @@ TEST_F(PropsTest, RotateTurnsOneBlockAtATimeAndIsPaidByItsDrop) {
 
   Tap("rotatePropButton/button");
   Drop("slot3", 1, 5);
-  EXPECT_TRUE(UiDisplayManager::Instance().IsInRotateMode()) << "a block that was not turned is free";
+  EXPECT_TRUE(UiDisplayManager::Instance().IsInRotateMode())
+      << "a block that was not turned is free";
   Tap("slot1");
   Drop("slot1", 1, 1);
   EXPECT_EQ(SavedRows(), (Rows{"#...#.....", "#.........", "#........."}));
   EXPECT_FALSE(UiDisplayManager::Instance().IsInRotateMode());
   EXPECT_FALSE(IsShown("rotateFlag"));
   EXPECT_EQ(Badge("rotatePropButton"), "1");
-  EXPECT_EQ(services.events.Names(), (Names{"click_rotate_prop", "click_rotate_prop", "use_rotate_prop"}));
+  EXPECT_EQ(services.events.Names(),
+            (Names{"click_rotate_prop", "click_rotate_prop", "use_rotate_prop"}));
 }
 
 TEST_F(PropsTest, UndoTakesBackAClearAndTheDealThatFollowed) {
@@ -230,7 +237,8 @@ TEST_F(PropsTest, FlyingIconsShowTheirGuidesOneAfterTheOther) {
     RewardProgressBar::RewardModel marker;
     marker.taskState = std::make_shared<PropTaskManager::TaskState>();
     marker.taskState->task.rewardItems = std::move(items);
-    View().ShowMilestoneRewardEffect(Prefab::Load("Prefabs/Milestones/PropFlyEffect"), {540, 1700}, marker);
+    View().ShowMilestoneRewardEffect(Prefab::Load("Prefabs/Milestones/PropFlyEffect"), {540, 1700},
+                                     marker);
   };
 
   present({{PropType::Holder, 1}});
@@ -273,7 +281,8 @@ class SecondChanceTest : public PlayScreenFixture {
     EXPECT_EQ(Game().HolderCount, 0);
     ASSERT_TRUE(IsHandFull());
     EXPECT_LT(Distance(View().HolderSlot().BlockInSlot()->Object()->Position(),
-                       View().HolderSlot().Object()->Position()), 3);
+                       View().HolderSlot().Object()->Position()),
+              3);
     EXPECT_FALSE(Heard("cancel"));
     EXPECT_FALSE(IsShown(kOffer));
     EXPECT_EQ(State(), GameplayState::GameStart);
