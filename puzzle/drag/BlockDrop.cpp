@@ -19,6 +19,7 @@
 #include "puzzle/slots/Slot.h"
 #include "puzzle/slots/SlotManager.h"
 #include "screens/play/GameView.h"
+#include "screens/play/GameplayEvent.h"
 #include "screens/play/UiDisplayManager.h"
 #include "screens/props/RotatePropButton.h"
 
@@ -239,12 +240,7 @@ void BlockDrop::PayBonusBlock() {
 }
 
 void BlockDrop::ReportPropUse(const char* eventName, int propsLeft) const {
-  YuvEventTrackHelper::Get(eventName)
-      .GameModeAndChallengeInfo()
-      .GameInfo(game)
-      .WithUseTime()
-      .With("prop_nums", propsLeft)
-      .Send();
+  GameplayEvent(eventName).With("prop_nums", propsLeft).Send();
 }
 
 void BlockDrop::AfterBlockDrop() {

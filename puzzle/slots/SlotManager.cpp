@@ -1,8 +1,6 @@
 #include "puzzle/slots/SlotManager.h"
 
 #include <algorithm>
-#include "ads_analytics/events/YuvEventNameConstant.h"
-#include "ads_analytics/events/YuvEventTrackHelper.h"
 #include "core/data/DataManager.h"
 #include "core/utils/RandomUtils.h"
 #include "puzzle/blocks/Block.h"
@@ -12,6 +10,7 @@
 #include "puzzle/gameplay/GameplayManager.h"
 #include "puzzle/modes/HelpManager.h"
 #include "screens/play/GameView.h"
+#include "screens/play/GameplayEvent.h"
 #include "screens/play/UiDisplayManager.h"
 #include "screens/props/HolderSlot.h"
 
@@ -37,19 +36,25 @@ void SupplyRecords(GameData& game, const HelpManager::Hand& hand) {
 
 bool IsScoredGameRunning() {
   const GameState state = GameManager::Instance().GameState();
-  return (state == GameState::Gameplay || state == GameState::Challenge) && GameplayManager::Instance().GameplayState() != GameplayState::GameOver;
+  return (state == GameState::Gameplay || state == GameState::Challenge) &&
+         GameplayManager::Instance().GameplayState() != GameplayState::GameOver;
 }
 
 }  // namespace
 
-const std::vector<Ref<Slot>>& SlotManager::Slots() const { return UiDisplayManager::Instance().GameView().Slots(); }
+const std::vector<Ref<Slot>>& SlotManager::Slots() const {
+  return UiDisplayManager::Instance().GameView().Slots();
+}
 
-HolderSlot& SlotManager::HolderSlot() const { return UiDisplayManager::Instance().GameView().HolderSlot(); }
+HolderSlot& SlotManager::HolderSlot() const {
+  return UiDisplayManager::Instance().GameView().HolderSlot();
+}
 
 void SlotManager::Initialize(IGameStrategy& gameStrategy) {
   GameData& game = gameStrategy.GetGameData();
   const bool isTutorial = gameStrategy.StrategyMode() == StrategyMode::Help;
-  const HelpManager::Hand hand = isTutorial ? HelpManager::Instance().PreparedHand() : HelpManager::Hand();
+  const HelpManager::Hand hand =
+      isTutorial ? HelpManager::Instance().PreparedHand() : HelpManager::Hand();
   if (isTutorial) {
     game.Slots.reset();
     game.HolderSlot.reset();
@@ -69,7 +74,9 @@ void SlotManager::Initialize(IGameStrategy& gameStrategy) {
 void SlotManager::SpawnNewBlockSet() {
   GameData& game = GameplayManager::Instance().GameData();
   const Block* parked = HolderSlot().BlockInSlot();
-  std::vector<BlockType> types = DataManager::Instance().FilterBlockInPool(game.Turn, game.RandomSpawnBlockTypes, !HolderSlot().IsEmpty(), parked ? parked->BlockType() : BlockType::Single_101, false);
+  std::vector<BlockType> types = DataManager::Instance().FilterBlockInPool(
+      game.Turn, game.RandomSpawnBlockTypes, !HolderSlot().IsEmpty(),
+      parked ? parked->BlockType() : BlockType::Single_101, false);
   RandomUtils::Shuffle(types);
 
   int cells = 0;
@@ -100,7 +107,7 @@ void SlotManager::UpdateCanFilterState() {
 
 void SlotManager::ClearSlot(Slot& slot) {
   if (&slot == &HolderSlot() && IsScoredGameRunning()) {
-    YuvEventTrackHelper::Get(YuvEventNameConstant::PLACE_HOLDER_BLOCK).GameModeAndChallengeInfo().GameInfo(GameplayManager::Instance().GameData()).WithUseTime().Send();
+    GameplayEvent(YuvEventNameConstant::PLACE_HOLDER_BLOCK).Send();
   }
   slot.Clear(true);
 }
