@@ -149,7 +149,7 @@ void Read(const JsonValue& json, T& value) {
   } else if (json.IsNull()) {
     if constexpr (kIsOptional<T>) value.reset();
   } else if constexpr (kIsOptional<T>) {
-    Read(json, value.emplace());
+    Read(json, value.emplace(typename T::value_type{}));
   } else if constexpr (kIsShared<T>) {
     value = std::make_shared<typename T::element_type>();
     Read(json, *value);

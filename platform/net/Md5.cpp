@@ -1,0 +1,18 @@
+#include "platform/net/Md5.h"
+
+#include <fmt/format.h>
+#include <openssl/evp.h>
+#include <array>
+#include <stdexcept>
+
+namespace tarsel {
+
+std::string Md5Hex(std::span<const std::uint8_t> bytes) {
+  std::array<unsigned char, 16> digest{};
+  if (!EVP_Digest(bytes.data(), bytes.size(), digest.data(), nullptr, EVP_md5(), nullptr)) {
+    throw std::runtime_error("MD5 is not available");
+  }
+  return fmt::format("{:02x}", fmt::join(digest, ""));
+}
+
+}  // namespace tarsel
