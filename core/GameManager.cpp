@@ -10,8 +10,9 @@
 #include "ads_analytics/ads/AdRewardManager.h"
 #include "ads_analytics/events/YuvEventTrackHelper.h"
 #include "ads_analytics/mediation/MediationSdk.h"
-#include "devtools/DebugStarter.h"
-#include "meta/tournament/RankManager.h"
+#include "backend/Client.h"
+#include "backend/request/PelkAPIBaseHelper.h"
+#include "backend/user/PelkUserInfoCache.h"
 #include "core/audio/SoundManager.h"
 #include "core/config/AppConfig.h"
 #include "core/data/DataManager.h"
@@ -20,6 +21,8 @@
 #include "core/time/TimeUtils.h"
 #include "core/time/TimerService.h"
 #include "core/user/UserDataStorage.h"
+#include "devtools/DebugStarter.h"
+#include "meta/tournament/RankManager.h"
 #include "platform/analytics/Umeng.h"
 #include "platform/base/Log.h"
 #include "platform/crash/CrashReporter.h"
@@ -43,6 +46,10 @@ CommonDataManager& Settings() { return CommonDataManager::Instance(); }
 
 std::string SavedUserGroup() { return KeldraHelper::GetValue(GameManager::UserLocalGroup, ""); }
 
+std::string BackendUserId() {
+  return PelkUserInfoCache::Instance().CurrentUser().user_id.value_or("");
+}
+
 // Both are drawn once and kept for good.
 void AssignGroups() {
   if (SavedUserGroup().empty()) {
@@ -53,6 +60,14 @@ void AssignGroups() {
   if (Settings().YuvBehaviorEventGroup() < 0) {
     Settings().SetYuvBehaviorEventGroup(Random::Range(0, kEventBucketCount));
   }
+}
+
+void ConfigureBackend() {
+  PelkAPIBaseInfo info;
+  info.pelk_client_name = "Android_" + AppConfig::ClientName();
+  info.pelk_domain_development = info.pelk_domain_production =
+      Host::Current().IsDevelopmentBuild() ? AppConfig::DevDomain() : AppConfig::ProductionDomain();
+  PelkAPIBaseHelper::ConfigAPIBaseInfo(info);
 }
 
 void CountLoginDay() {
@@ -89,6 +104,7 @@ void GameManager::OnCreate() {
   startLoadingTime = TimeUtils::UTCMilliSeconds();
   NoteFirstLaunch();
   AssignGroups();
+  ConfigureBackend();
   StartPlayClock();
   FixCalendar();
   CountLoginDay();
@@ -130,6 +146,7 @@ void GameManager::Start() {
   Settings().SetAppLaunchTimes(Settings().AppLaunchTimes() + 1);
   needDisplayAdsOnStartup = Settings().AppLaunchTimes() > 1;
 
+  Login(group);
   StartMediation();
   InitYuvEventTrack(group);
   Umeng::Current().Start(AppConfig::UmengId(), group);
@@ -144,8 +161,16 @@ void GameManager::Start() {
   Umeng::Current().SetLogEnabled(development);
 }
 
+// A failure changes nothing: the game is played without a backend user.
+void GameManager::Login(const std::string& group) {
+  Client::Login(group, [self = Ref<GameManager>(this)](const auto&) {
+    if (self && self->hasYuvEventCommonConfig) MediationSdk::Instance().SetUserId(BackendUserId());
+  });
+}
+
 void GameManager::InitYuvEventTrack(const std::string& group) {
   MediationSdk::Instance().SetUserGroup(group);
+  if (const std::string id = BackendUserId(); !id.empty()) MediationSdk::Instance().SetUserId(id);
   hasYuvEventCommonConfig = true;
 }
 
@@ -227,7 +252,8 @@ void GameManager::BankPlayTime() {
 }
 
 std::int64_t GameManager::GamePlayTimeInMinutes() const {
-  const auto total = TimeSpan::FromMilliseconds(_gamePlayTimeInMilliseconds + CurrentPeriodMillis());
+  const auto total =
+      TimeSpan::FromMilliseconds(_gamePlayTimeInMilliseconds + CurrentPeriodMillis());
   return std::llrint(total.TotalMinutes());  // halves go to the even minute
 }
 

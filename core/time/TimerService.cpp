@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <vector>
 
+#include "backend/Client.h"
 #include "core/time/TimeUtils.h"
 #include "platform/base/Log.h"
 
@@ -12,7 +13,8 @@ TARSEL_COMPONENT(TimerService);
 
 TimerService::TaskHandle TimerService::AddTimerTask(DateTime initialTime, DateTime scheduledTime,
                                                     TimerTask::Callback callback, bool repetitive) {
-  auto task = std::make_shared<TimerTask>(initialTime, scheduledTime, std::move(callback), repetitive);
+  auto task =
+      std::make_shared<TimerTask>(initialTime, scheduledTime, std::move(callback), repetitive);
   _registeredEvents.emplace(scheduledTime, task);
   return task;
 }
@@ -29,7 +31,8 @@ TimerService::TaskHandle TimerService::ChangeTimerTask(TaskHandle task, DateTime
 }
 
 bool TimerService::CancelTimerTask(const TaskHandle& task) {
-  return std::erase_if(_registeredEvents, [&](const auto& entry) { return entry.second == task; }) > 0;
+  return std::erase_if(_registeredEvents, [&](const auto& entry) { return entry.second == task; }) >
+         0;
 }
 
 void TimerService::PauseTimerTask(const TaskHandle& task) {
@@ -46,6 +49,16 @@ void TimerService::ResumeTimerTask(const TaskHandle& task) {
 
 void TimerService::IsValidLocalTime(const std::function<void(bool)>& callback) const {
   if (callback) callback(true);
+}
+
+void TimerService::SyncTimeFromServer(std::function<void(bool)> callback) {
+  const auto onTime = [self = Ref<TimerService>(this), callback](const auto& output) {
+    if (self && output) self->NoteServerTime(output->utc_time);
+    if (callback) callback(output.has_value());
+  };
+  Client::SyncTime(onTime, [callback](const auto&...) {
+    if (callback) callback(false);
+  });
 }
 
 void TimerService::NoteServerTime(std::int64_t utcMillis) {
