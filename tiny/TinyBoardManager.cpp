@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <boost/describe/enum_to_string.hpp>
 
+#include "backend/config/PelkConfigCache.h"
 #include "core/GameManager.h"
 #include "core/store/CommonDataManager.h"
 #include "screens/play/UiDisplayManager.h"
@@ -19,8 +20,6 @@ namespace {
 
 /// The very first interstitial comes before this level.
 constexpr int kFirstAdLevel = 4;
-constexpr int kUnlockTimes = 4;
-constexpr int kAdIntervalSeconds = 120;
 constexpr int kThumbnailsPerFrame = 10;
 
 bool LiesOnPicture(const Ref<TinyBlockPiece>& piece) {
@@ -100,7 +99,9 @@ std::vector<Ref<SceneObject>> TinyBoardManager::InitTinyBoardSideBlock(
   return sides;
 }
 
-int TinyBoardManager::UnlockTimes() const { return kUnlockTimes; }
+int TinyBoardManager::UnlockTimes() const {
+  return PelkConfigCache::Instance().RemoteConfig().misc_config.tiny_game_unlock_settle_times;
+}
 
 void TinyBoardManager::CheckUnlock() {
   TinyGameData& progress = Progress();
@@ -114,7 +115,10 @@ void TinyBoardManager::CheckUnlock() {
 bool TinyBoardManager::NeedPalyIntersAds() {
   auto& settings = CommonDataManager::Instance();
   if (settings.HasPlayedTinySettleAds()) {
-    return (DateTime::Now() - lastPlayInterAds).TotalSeconds() > kAdIntervalSeconds;
+    return (DateTime::Now() - lastPlayInterAds).TotalSeconds() >
+           PelkConfigCache::Instance()
+               .RemoteConfig()
+               .misc_config.tiny_game_interstitial_ads_limit_time;
   }
   if (TinyGameMapManager::Instance().CurrentLevelId() != kFirstAdLevel) return false;
   settings.SetHasPlayedTinySettleAds(true);
