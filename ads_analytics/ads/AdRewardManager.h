@@ -10,6 +10,8 @@
 namespace tarsel {
 
 class IBannerAdsObserver;
+class TimerTask;
+class YuvBehaviorEventModel;
 
 /// The ad policy: decides whether an ad is shown, shows it and reports it. Main thread only.
 class AdRewardManager : public Singleton<AdRewardManager> {
@@ -37,6 +39,46 @@ class AdRewardManager : public Singleton<AdRewardManager> {
   /// Ends in exactly one `VideoComplete` notification, unless an ad is already in progress: then
   /// nothing at all happens.
   void ShowVideoAds(const std::string& places);
+
+ private:
+  bool IsBannerAdsAvailable() const;
+  bool IsInterstitialAdsAvailable() const;
+  bool CanShowInterstitialAd() const;
+
+  IBannerAdsObserver* PendingBannerObserver() const;
+  void StopWaitingForBanner();
+  void ReportBanner(const char* eventName, const OptionalAdInfo& adInfo) const;
+  void OnBannerAdsStatusDidUpdate();
+  void OnBannerAdDisplayed(const OptionalAdInfo& adInfo);
+  void OnBannerAdClicked(const OptionalAdInfo& adInfo);
+
+  void ShowPromotion(const char* adType, std::function<void()> onClose);
+  /// An event about the full-screen ad in progress, still to be sent.
+  YuvBehaviorEventModel& FullScreenEvent(const char* eventName, const OptionalAdInfo& adInfo) const;
+  void SendInterstitialEvent(YuvBehaviorEventModel& event) const;
+  void OnInterstitialAdDisplayed(const OptionalAdInfo& adInfo);
+  void OnInterstitialAdDisplayFailed();
+  void OnInterstitialAdHidden(const OptionalAdInfo& adInfo, bool hasReward);
+  void OnInterstitialStatsChanged(const OptionalAdInfo& info);
+
+  /// False once the video has had its outcome, even if another ad has begun since.
+  bool IsWaitingForVideo() const { return videoTimerTask != nullptr; }
+  void OnRewardedVideoAdDisplayed(const OptionalAdInfo& adInfo);
+  void OnRewardedVideoAdDisplayedFailed();
+  void OnRewardedVideoAdHidden(const OptionalAdInfo& adInfo, bool hasReward);
+  void OnVideoTimerScheduled();
+  void CancelVideoTimer();
+  void HandleVideoComplete(bool hasReward, const std::string& type);
+
+  /// The placement of the one full-screen ad in progress, of whatever kind.
+  std::optional<std::string> _curShowingInterstitialPlace;
+  /// The screen that asked for a banner while none was ready.
+  Ref<Tracked> mBannerAdsObserver;
+  /// Set while the banner's state is being listened to.
+  MediationAdBase::AdStatsListener bannerStateListener_;
+  EcpmInfo _ecpmInfo;
+  /// Grants the reward of a video that the SDK never reports on.
+  std::shared_ptr<TimerTask> videoTimerTask;
 };
 
 }  // namespace tarsel

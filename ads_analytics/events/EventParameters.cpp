@@ -1,26 +1,17 @@
 #include "ads_analytics/events/EventParameters.h"
 
-#include <fmt/format.h>
-
 #include <algorithm>
-#include <charconv>
-#include <nlohmann/json.hpp>
+
+#include "platform/json/JsonValue.h"
 
 namespace tarsel {
 namespace {
 
-using JsonValue = nlohmann::ordered_json;
-
-JsonValue ToJsonValue(const EventValue& value) {
-  // Through its shortest text, or 0.2f would be written as 0.20000000298023224.
-  if (const float* single = std::get_if<float>(&value)) {
-    const std::string text = fmt::to_string(*single);
-    double widened = 0;
-    std::from_chars(text.data(), text.data() + text.size(), widened);
-    return widened;
-  }
-  return std::visit([](const auto& alternative) { return JsonValue(alternative); }, value);
-}
+struct ToJsonValue {
+  JsonValue operator()(std::nullptr_t) const { return {}; }
+  JsonValue operator()(std::int32_t value) const { return JsonValue(std::int64_t{value}); }
+  JsonValue operator()(const auto& value) const { return JsonValue(value); }
+};
 
 }  // namespace
 
@@ -42,11 +33,12 @@ const EventValue* EventParameters::Find(std::string_view key) const {
   return entry == entries_.end() ? nullptr : &entry->second;
 }
 
-std::string EventParameters::ToJson() const {
-  JsonValue object = JsonValue::object();
-  for (const auto& [key, value] : entries_) object[key] = ToJsonValue(value);
-  // A typed name with broken UTF-8 must not stop its event.
-  return object.dump(-1, ' ', false, JsonValue::error_handler_t::replace);
+JsonValue EventParameters::ToJsonTree() const {
+  JsonValue object{JsonValue::Object{}};
+  for (const auto& [key, value] : entries_) object.Add(key, std::visit(ToJsonValue(), value));
+  return object;
 }
+
+std::string EventParameters::ToJson() const { return ToJsonTree().Dump(); }
 
 }  // namespace tarsel

@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <initializer_list>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -10,9 +11,15 @@
 
 namespace tarsel {
 
+class JsonValue;
+
 /// The value of an event parameter; `nullptr` is a text that is absent.
 using EventValue =
     std::variant<std::nullptr_t, bool, std::int32_t, std::int64_t, float, double, std::string>;
+
+inline EventValue TextOrNull(const std::optional<std::string>& text) {
+  return text ? EventValue(*text) : nullptr;
+}
 
 /// The parameters of an event, in the order they were first set.
 class EventParameters {
@@ -30,6 +37,7 @@ class EventParameters {
   const std::vector<Entry>& Entries() const { return entries_; }
 
   /// One JSON object.
+  JsonValue ToJsonTree() const;
   std::string ToJson() const;
 
  private:

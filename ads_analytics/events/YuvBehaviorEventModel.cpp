@@ -1,8 +1,7 @@
 #include "ads_analytics/events/YuvBehaviorEventModel.h"
 
-#include <fmt/core.h>
-
 #include "ads_analytics/events/YuvEventTrackHelper.h"
+#include "platform/json/JsonValue.h"
 
 namespace tarsel {
 
@@ -21,8 +20,10 @@ const EventValue& YuvBehaviorEventModel::operator[](std::string_view key) const 
 }
 
 std::string YuvBehaviorEventModel::ToString() const {
-  const std::string name = EventParameters{{"event_name", event_name}}.ToJson();
-  return fmt::format(R"({{"Parameters":{},{})", Parameters.ToJson(), name.substr(1));
+  JsonValue model{JsonValue::Object{}};
+  model.Add("Parameters", Parameters.ToJsonTree());
+  model.Add("event_name", JsonValue(event_name));
+  return model.Dump();
 }
 
 }  // namespace tarsel
