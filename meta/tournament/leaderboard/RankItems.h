@@ -34,7 +34,7 @@ class RankItems : public ListItem {
 
   void Show(int place, bool self, const std::string& name, int score);
   void ShowPlace();
-  void ShowName(const std::string& text);
+  void ShowName(const std::string& name);
   void OpenRenameDialog();
 
   static inline int hideLastRank = kNoPlace;
