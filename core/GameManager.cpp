@@ -8,6 +8,7 @@
 #include <stdexcept>
 
 #include "ads_analytics/ads/AdRewardManager.h"
+#include "ads_analytics/events/EventLogger.h"
 #include "ads_analytics/events/YuvEventTrackHelper.h"
 #include "ads_analytics/mediation/MediationSdk.h"
 #include "backend/Client.h"
@@ -15,6 +16,7 @@
 #include "backend/user/PelkUserInfoCache.h"
 #include "core/audio/SoundManager.h"
 #include "core/config/AppConfig.h"
+#include "core/config/GameConst.h"
 #include "core/data/DataManager.h"
 #include "core/startup/Mediation.h"
 #include "core/store/CommonDataManager.h"
@@ -77,6 +79,18 @@ void CountLoginDay() {
   if (isNewDay) Settings().SetHistoryLoginDays(last == 0 ? 1 : Settings().HistoryLoginDays() + 1);
   RankManager::Instance().IsTodayFirstLogin = isNewDay;
   Settings().SetLastLoginDateTimestamp(now);
+}
+
+// A player may have earned it before the flag existed.
+void UnlockDailyChallengeIfEarned(const UserData& user) {
+  const bool earned = user.HighestScore >= GameConst::ScoreOfUnlockChallenge ||
+                      Settings().HasDisplayChallengeCourse();
+  if (!earned || Settings().IsDailyChallengeUnlocked()) return;
+  Settings().SetIsDailyChallengeUnlocked(true);
+  YuvEventTrackHelper::Get("unlock_dailychallenge")
+      .With("unlock_score", GameConst::ScoreOfUnlockChallenge)
+      .Send();
+  EventLogger::UnlockDailyChallenge();
 }
 
 void LogAppLaunch(const std::string& from) {
@@ -191,6 +205,8 @@ UserData& GameManager::UserData() const {
 
 void GameManager::InitUserData() {
   userData = std::make_unique<tarsel::UserData>(UserDataStorage::Load());
+  // Only now, because every event reports on the user record.
+  UnlockDailyChallengeIfEarned(*userData);
 }
 
 void GameManager::SaveGameData() const {

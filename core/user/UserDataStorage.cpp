@@ -1,10 +1,7 @@
 #include "core/user/UserDataStorage.h"
 
-#include "ads_analytics/events/EventLogger.h"
-#include "ads_analytics/events/YuvEventTrackHelper.h"
 #include "core/GameManager.h"
 #include "core/config/GameConst.h"
-#include "core/store/CommonDataManager.h"
 #include "core/store/KeldraHelper.h"
 #include "core/time/TimeUtils.h"
 #include "core/time/TimerService.h"
@@ -30,19 +27,6 @@ UserData ReadOrCreate() {
     KeldraHelper::SetValue(UserDataStorage::kUnreadableKey, text);
     return {};
   }
-}
-
-// A player may have earned it before the flag existed.
-void UnlockDailyChallengeIfEarned(const UserData& user) {
-  auto& settings = CommonDataManager::Instance();
-  const bool earned = user.HighestScore >= GameConst::ScoreOfUnlockChallenge ||
-                      settings.HasDisplayChallengeCourse();
-  if (!earned || settings.IsDailyChallengeUnlocked()) return;
-  settings.SetIsDailyChallengeUnlocked(true);
-  YuvEventTrackHelper::Get("unlock_dailychallenge")
-      .With("unlock_score", GameConst::ScoreOfUnlockChallenge)
-      .Send();
-  EventLogger::UnlockDailyChallenge();
 }
 
 void CountEarlierGoodGame(UserData& user) {
@@ -73,7 +57,6 @@ void EnsureTournamentRow(UserData& user) {
 UserData UserDataStorage::Load() {
   UserData user = ReadOrCreate();
   RepairUserData(user);
-  UnlockDailyChallengeIfEarned(user);
   CountEarlierGoodGame(user);
   BeginDayIfDue(user);
   EnsureTournamentRow(user);

@@ -55,11 +55,13 @@ TEST_F(GameManagerTest, TheFirstLaunchSetsUpAPlayerAndOpensTheTutorial) {
 
   const std::string group = KeldraHelper::GetValue("game_data", "");
   EXPECT_THAT(group, MatchesRegex("group_[1-4]"));
-  EXPECT_THAT(services.calls,
-              ElementsAre(StartsWith("SetTestMode"), StartsWith("SetVerboseLogging"),
-                          StartsWith("SetAppsflyerKey"), StartsWith("InitializeSdk"),
-                          "SetUserGroup " + group, "Umeng.Start  " + group,
-                          StartsWith("Umeng.SetLogEnabled")));
+  EXPECT_THAT(
+      services.calls,
+      ElementsAre(StartsWith("SetTestMode"), StartsWith("SetVerboseLogging"),
+                  "AddUserCategoryChangedListener", "AddAppsflyerConversationDataChangedListener",
+                  StartsWith("SetAppsflyerKey"), "Facebook.ActivateApp",
+                  StartsWith("InitializeSdk"), "SetUserGroup " + group, "Umeng.Start  " + group,
+                  StartsWith("Umeng.SetLogEnabled")));
 }
 
 struct Return {
@@ -353,7 +355,8 @@ const Damage kDamages[] = {
     {"NullGames", R"("GameData":{)", R"("GameData":null,"Unused":{)", false, false},
     {"NullQuest", R"("TinyGameData":{)", R"("TinyGameData":null,"Unused":{)", true, true},
     {"NullList", R"("LastTenScores":[650,90])", R"("LastTenScores":null)", true, true},
-    {"NullDay", R"("DailyChallengeItemsData":[)", R"("DailyChallengeItemsData":[null,)", true, true},
+    {"NullDay", R"("DailyChallengeItemsData":[)", R"("DailyChallengeItemsData":[null,)", true,
+     true},
     {"NullSlot", R"({"Id":2,"IsEmpty":true,"Block":101})", "null", false, false},
     {"ShortBoard", "[false,true,", "[false,", false, false},
     {"UnknownBlock", R"("Block":901)", R"("Block":777)", false, false},
