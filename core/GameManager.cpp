@@ -240,8 +240,9 @@ void GameManager::OnApplicationPause(bool paused) {
   if (paused) {
     SaveGameData();
     BankPlayTime();
+  } else {
+    _lastActiveTime = TimeUtils::UTCMilliSeconds();
   }
-  _lastActiveTime = TimeUtils::UTCMilliSeconds();
 
   // A full-screen ad sends the game to the background too, but the player has not left.
   if (!hasInitialized || AdRewardManager::Instance().IsShowingAd()) return;
@@ -255,6 +256,8 @@ void GameManager::OnApplicationPause(bool paused) {
 void GameManager::OnApplicationQuit() {
   if (userData) userData->QuitTime = TimerService::Instance().UtcNow().ToLocalTime();
   SaveGameData();
+  // A window is closed without going to the background first.
+  BankPlayTime();
 }
 
 std::int64_t GameManager::CurrentPeriodMillis() const {
@@ -265,6 +268,7 @@ std::int64_t GameManager::CurrentPeriodMillis() const {
 void GameManager::BankPlayTime() {
   _gamePlayTimeInMilliseconds = Settings().YuvGamePlayTime() + CurrentPeriodMillis();
   Settings().SetYuvGamePlayTime(_gamePlayTimeInMilliseconds);
+  _lastActiveTime = 0;
 }
 
 std::int64_t GameManager::GamePlayTimeInMinutes() const {

@@ -136,8 +136,8 @@ class GameManager : public MonoSingleton<GameManager> {
   bool OpenRank = true;
   std::int64_t startLoadingTime = 0;
   bool shouldTrackerLtvEvent = false;
-  std::int64_t _lastActiveTime = 0;              // when the current foreground period began
-  std::int64_t _gamePlayTimeInMilliseconds = 0;  // up to that moment
+  std::int64_t _lastActiveTime = 0;              // start of this foreground period; 0 outside one
+  std::int64_t _gamePlayTimeInMilliseconds = 0;  // of the periods before it
   bool needDisplayAdsOnStartup = false;
   std::shared_ptr<DailyChallengeItemData> dailyChallengeItemData;
   int totalMonthNum = 2;

@@ -79,6 +79,7 @@ TEST_P(LaterLaunchTest, CountsTheDays) {
   EarlierRun([this] {
     Launch();
     User().DailyGameData->NormalModeStartTimes = 3;
+    Wait(1s);
     Quit();
   });
   host.utcMillis += GetParam().hoursAway * kHourMillis;
@@ -89,7 +90,8 @@ TEST_P(LaterLaunchTest, CountsTheDays) {
   EXPECT_EQ(Game().ShouldTrackerLtvEvent(), GetParam().tracksRevenue);
   EXPECT_EQ(User().QuitTime.ToString("MM/dd HH"), "06/15 02");
   EXPECT_NEAR(std::stod(services.events.Last("app_launch")["interval"]),
-              GetParam().hoursAway * 3600, 2);
+              GetParam().hoursAway * 3600, 3);
+  EXPECT_GE(Settings().YuvGamePlayTime(), 1000);
   EXPECT_EQ(Scenes::ActiveName(), "HomeScene");
   EXPECT_EQ(Game().TabActionFrom(), "launch");
 }
