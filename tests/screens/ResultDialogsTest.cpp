@@ -1,6 +1,7 @@
 #include "core/GameManager.h"
 #include "core/store/CommonDataManager.h"
 #include "core/user/UserData.h"
+#include "meta/tournament/RankManager.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Image.h"
 #include "puzzle/gameplay/GameplayManager.h"
@@ -89,6 +90,24 @@ TEST_F(ResultDialogsTest, LockedChallengeButtonShowsItsTipOnceAtATime) {
   }
   Tap("Game Over Panel/btnClose");
   WaitFor("newGameContent_newGame");
+}
+
+TEST_F(ResultDialogsTest, TournamentRowLeadsToTheLeaderboardOverThePlayScreen) {
+  LaunchToHome();
+  auto& tournament = RankManager::Instance();
+  Settings().SetHistoryGameFailNums(tournament.ActiveSettleTimes());
+  User().SelfRankData->BestScore = User().SelfRankData->TotalScore = 300;
+  User().LastTenScores = {300};
+  tournament.CheckRankStateTransferOnGameOver(false);
+  tournament.CheckRankStateTransferOnGameOver(false);
+  const int place = tournament.CurTotalRank();
+
+  LoseWith(90, 300, 200);
+  EXPECT_EQ(TextOf("_curRank"), "Tournament position:  " + std::to_string(place));
+  EXPECT_TRUE(IsShown("_rankEnterBtn/NewTip"));
+  Tap("_rankEnterBtn");
+  WaitFor("GameScene/RankPanel");
+  EXPECT_EQ(services.events.Last("enter_rank")["from"], "normal_game_fail");
 }
 
 TEST_F(ResultDialogsTest, WithEveryMilestoneClaimedTheBarIsFull) {

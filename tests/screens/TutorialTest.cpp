@@ -87,6 +87,17 @@ TEST_F(TutorialTest, SkipDuringThePraiseLaysOutNoFurtherLesson) {
   ExpectFreshNormalGame();
 }
 
+TEST_F(TutorialTest, SkipInTheMiddleOfADropLeavesNothingOfItInTheGame) {
+  Launch();
+  WaitForTip("horizontal line");
+  LiftBlock(*this, 1);
+  CarryBlockTo(*this, 1, 6, 5);
+  Release();
+  TapAt(Find("HelpSkipBtn")->Position());
+  Wait(3s);
+  ExpectFreshNormalGame();
+}
+
 TEST_F(TutorialTest, SkipOfTheHolderLessonGivesTheSlotsBack) {
   Launch();
   LearnRow();
