@@ -11,12 +11,25 @@ namespace {
 constexpr SDL_Color kBarColor{0x0B, 0x20, 0x29, 0xFF};
 constexpr size_t kTextureBudgetBytes = size_t{48} << 20;
 
-SDL_Rect PixelRect(const Rect& rect, const Viewport& viewport) {
-  const Vec2 topLeft = viewport.ToPixels({rect.x, rect.Max().y});
-  const Vec2 bottomRight = viewport.ToPixels({rect.Max().x, rect.y});
+SDL_Rect WholeRect(Vec2 topLeft, Vec2 bottomRight) {
   const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
   return {whole(topLeft.x), whole(topLeft.y), whole(bottomRight.x) - whole(topLeft.x),
           whole(bottomRight.y) - whole(topLeft.y)};
+}
+
+SDL_Rect PixelRect(const Rect& rect, const Viewport& viewport) {
+  return WholeRect(viewport.ToPixels({rect.x, rect.Max().y}),
+                   viewport.ToPixels({rect.Max().x, rect.y}));
+}
+
+/// Perhaps turned, but neither mirrored nor skewed. The corners, in pixels, run anticlockwise from
+/// the bottom left.
+bool IsPlainRectangle(const DrawList::Vertex* quad) {
+  constexpr float kSkewTolerance = 0.01f;
+  const Vec2 across = quad[2].position - quad[3].position;
+  const Vec2 down = quad[0].position - quad[3].position;
+  const float area = across.x * down.y - across.y * down.x;
+  return std::abs(across.x * down.x + across.y * down.y) < kSkewTolerance * area;
 }
 
 }  // namespace
@@ -27,6 +40,11 @@ Viewport Viewport::Fit(Vec2 screenSize, Vec2 outputPixels) {
   // The bottom left corner falls on a whole pixel, which the glyphs count from.
   const float bottom = std::round(outputPixels.y - bars.y);
   return {scale, {std::round(bars.x), bottom - screenSize.y * scale}, screenSize};
+}
+
+Renderer::Renderer(SDL_Renderer* target) : target_(target) {
+  SDL_RendererInfo info;
+  isSoftware_ = SDL_GetRendererInfo(target, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE);
 }
 
 void Renderer::TextureDeleter::operator()(SDL_Texture* texture) const {
@@ -74,11 +92,45 @@ void Renderer::DrawBatch(const DrawList::Style& style, const DrawList::Vertex* v
   if (style.additive) blend = SDL_BLENDMODE_ADD;
   texture ? SDL_SetTextureBlendMode(texture, blend) : SDL_SetRenderDrawBlendMode(target_, blend);
 
-  const DrawList::Vertex& first = vertices_.front();
-  constexpr int kStride = sizeof first;
-  SDL_RenderGeometryRaw(target_, texture, &first.position.x, kStride,
-                        reinterpret_cast<const SDL_Color*>(&first.color), kStride, &first.uv.x,
-                        kStride, 4 * quads, indices_.data(), 6 * quads, sizeof(int));
+  if (!isSoftware_) return DrawTriangles(texture, vertices_.data(), indices_.data(), 2 * quads);
+  for (int quad = 0; quad < quads; ++quad) DrawInSoftware(texture, &vertices_[size_t{4} * quad]);
+}
+
+void Renderer::DrawTriangles(SDL_Texture* texture, const DrawList::Vertex* vertices,
+                             const int* indices, int count) {
+  constexpr int kStride = sizeof *vertices;
+  SDL_RenderGeometryRaw(target_, texture, &vertices->position.x, kStride,
+                        reinterpret_cast<const SDL_Color*>(&vertices->color), kStride,
+                        &vertices->uv.x, kStride, std::max(2 * count, 4), indices, 3 * count,
+                        sizeof(int));
+}
+
+// SDL's own rasteriser skews the texture of a large or enlarged triangle, and takes two triangles
+// for an upright rectangle even when it is turned by a quarter. So rectangles are copied, and other
+// shapes go one triangle at a time.
+void Renderer::DrawInSoftware(SDL_Texture* texture, const DrawList::Vertex* quad) {
+  if (!texture || !IsPlainRectangle(quad)) {
+    DrawTriangles(texture, quad, &indices_[0], 1);
+    DrawTriangles(texture, quad, &indices_[3], 1);
+    return;
+  }
+  SDL_Point texels;
+  SDL_QueryTexture(texture, nullptr, nullptr, &texels.x, &texels.y);
+  const Vec2 size{static_cast<float>(texels.x), static_cast<float>(texels.y)};
+  SDL_Rect source = WholeRect(quad[3].uv * size, quad[1].uv * size);
+  source.w = std::max(source.w, 1);
+  source.h = std::max(source.h, 1);
+  const Vec2 across = quad[2].position - quad[3].position;
+  const Vec2 half = Vec2{across.Length(), Distance(quad[0].position, quad[3].position)} / 2;
+  const Vec2 centre = (quad[1].position + quad[3].position) / 2;
+  const float degrees = std::atan2(across.y, across.x) / Radians(1);
+  // An upright one keeps its exact edges, which it may share with its neighbours.
+  const SDL_Rect area = degrees == 0 ? WholeRect(quad[3].position, quad[1].position)
+                                     : WholeRect(centre - half, centre + half);
+  const Rgba color = quad->color;
+  SDL_SetTextureColorMod(texture, color.r, color.g, color.b);
+  SDL_SetTextureAlphaMod(texture, color.a);
+  SDL_RenderCopyEx(target_, texture, &source, &area, degrees, nullptr, SDL_FLIP_NONE);
 }
 
 const Renderer::Upload& Renderer::Uploaded(const DrawList::Style& style) {

@@ -31,7 +31,7 @@ struct Viewport {
 /// SDL renderer.
 class Renderer {
  public:
-  explicit Renderer(SDL_Renderer* target) : target_(target) {}
+  explicit Renderer(SDL_Renderer* target);
 
   void Draw(const DrawList& list, const Viewport& viewport);
   /// For when the device has lost them.
@@ -53,9 +53,13 @@ class Renderer {
   void Fill(Upload& upload, const Bitmap& bitmap, bool smooth);
   void DrawBatch(const DrawList::Style& style, const DrawList::Vertex* vertices, int quads,
                  const Viewport& viewport);
+  void DrawTriangles(SDL_Texture* texture, const DrawList::Vertex* vertices, const int* indices,
+                     int count);
+  void DrawInSoftware(SDL_Texture* texture, const DrawList::Vertex* quad);
   void DropOldTextures();
 
   SDL_Renderer* target_;
+  bool isSoftware_ = false;
   std::map<std::pair<const Texture*, int>, Upload> uploads_;
   std::vector<DrawList::Vertex> vertices_;
   std::vector<int> indices_;

@@ -38,7 +38,9 @@ class QuestTest : public GameTest {
   /// As a player who is past the guide and has reached that level.
   void OpenTabAt(int level) {
     LaunchToHome();
-    Progress() = {.CurrentTinyGamePregressLevel = level, .TinyUnlcked = true, .IsGuideLevel = false};
+    CommonDataManager::Instance().SetHistoryGameStartNums(10);
+    Progress() = {
+        .CurrentTinyGamePregressLevel = level, .TinyUnlcked = true, .IsGuideLevel = false};
     Tap("tabBtnTiny");
     Frames(2);
   }
@@ -155,7 +157,8 @@ TEST_F(QuestTest, HintsRunOutAndThenCostAVideo) {
   Enter(17);
   const auto& file = TinyGameMapManager::Instance().GetTinyGameMapModelByLevelId(17).gameBlocks;
   const int order[] = {4, 2, 0, 1, 3};
-  for (int i = 0; i < 5; ++i) EXPECT_EQ(Board().Blocks()[i]->ColorId(), file.Entries()[order[i]].id);
+  for (int i = 0; i < 5; ++i)
+    EXPECT_EQ(Board().Blocks()[i]->ColorId(), file.Entries()[order[i]].id);
 
   for (int left = 3; left > 0; --left) {
     EXPECT_EQ(TextOf("tinyPropsCount"), std::to_string(left));

@@ -60,7 +60,7 @@ TEST_F(TinyLevelsTest, RefusesLevelsThatCannotBeWon) {
 }
 
 TEST_F(TinyLevelsTest, LevelNumbersWrapAndGoThroughTheTable) {
-  Resources::Override("CSV/tinyLevelReflectionMap", "LevelId,PngId\n2,9\n");
+  Resources::Override("CSV/tinyLevelReflectionMap", "LevelId,PngId\nLevel,Drawing\n2,9\n");
   auto& levels = TinyGameMapManager::Instance();
   EXPECT_EQ(levels.GetMapBorderNameByLevelId(61), "TinyGameMap1");
   EXPECT_EQ(levels.GetMapBorderNameByLevelId(0), "TinyGameMap60");
@@ -153,7 +153,8 @@ std::set<std::string> WantedParts(const Grid<TinyTileItemData>& tiles) {
       if (isFilled(cell + out)) continue;
       const Vec2 clockwise{out.y, -out.x};
       const bool turnsAtEnd = isFilled(cell + out + clockwise);
-      want(cell, out, std::string("side") + cuts[isFilled(cell + out - clockwise) + 2 * turnsAtEnd]);
+      want(cell, out,
+           std::string("side") + cuts[isFilled(cell + out - clockwise) + 2 * turnsAtEnd]);
       if (!turnsAtEnd && !isFilled(cell + clockwise)) want(cell, out + clockwise, "corner");
     }
   }
