@@ -11,3 +11,7 @@ target_precompile_headers(tarsel-tests PRIVATE cmake/Precompiled.h <gmock/gmock.
 
 # Managers live for the process, so CTest starts one process for each test.
 gtest_discover_tests(tarsel-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 NO_PRETTY_VALUES)
+
+# The bot tries thousands of placements in every game.
+set_source_files_properties(tests/support/GreedyBot.cpp tests/support/PlainBoard.cpp PROPERTIES
+                            COMPILE_OPTIONS "-O2;-fno-sanitize=all" SKIP_PRECOMPILE_HEADERS ON)

@@ -15,7 +15,8 @@ void Block::Setup(tarsel::BlockType setupBlockType) {
   blockPieces.clear();
   for (const BlockGrid::Cell cell : BlockInformations::GetChildPositionData(blockType).Cells()) {
     BlockPiece* piece = blockPiecePrefab.Instantiate<BlockPiece>(Object());
-    piece->Setup(upLeftCornerPieceCoordinate.x + cell.column, upLeftCornerPieceCoordinate.y - cell.row);
+    piece->Setup(upLeftCornerPieceCoordinate.x + cell.column,
+                 upLeftCornerPieceCoordinate.y - cell.row);
     blockPieces.emplace_back(piece);
   }
 }
@@ -32,7 +33,8 @@ void Block::ChangeBlockTypeCourseOfRotate(tarsel::BlockType result, bool isRever
   SetShape(result);
   for (const Ref<BlockPiece>& piece : blockPieces) {
     const Vec2 now = piece->LogicCoordinateOfBlock;
-    piece->LogicCoordinateOfBlock = isRevert ? piece->OriginalLogicCoordinateOfBlock : Vec2{now.y, -now.x};
+    piece->LogicCoordinateOfBlock =
+        isRevert ? piece->OriginalLogicCoordinateOfBlock : Vec2{now.y, -now.x};
   }
   // Coordinates are whole or half cells, so they compare exactly.
   std::ranges::sort(blockPieces, {}, [](const Ref<BlockPiece>& piece) {

@@ -50,7 +50,8 @@ Fits CountFits(BlockType blockType, int enough) {
 
 void SetLook(Block& block, bool canFillToBoard, BlockPiece::PieceState fittingLook) {
   // The block of the holder lesson stays grey.
-  if (GameplayManager::Instance().Mode() == StrategyMode::Help && HelpManager::Instance().HelpStep() == HelpManager::Step4HolderBegin) {
+  if (GameplayManager::Instance().Mode() == StrategyMode::Help &&
+      HelpManager::Instance().HelpStep() == HelpManager::Step4HolderBegin) {
     return;
   }
   block.SetPiecesState(canFillToBoard ? fittingLook : BlockPiece::PieceState::Died);
@@ -75,7 +76,8 @@ bool BlockManager::IsBlockDroppable(Block& block) const {
 
   const auto targetOf = [&](const Ref<BlockPiece>& piece) {
     const Vec2 offset = piece->LogicCoordinateOfBlock - first.LogicCoordinateOfBlock;
-    return board.FindTile(anchor->XCoordinate() - static_cast<int>(offset.y), anchor->YCoordinate() + static_cast<int>(offset.x));
+    return board.FindTile(anchor->XCoordinate() - static_cast<int>(offset.y),
+                          anchor->YCoordinate() + static_cast<int>(offset.x));
   };
   if (!std::ranges::all_of(pieces, IsFree, targetOf)) return false;
   for (const Ref<BlockPiece>& piece : pieces) piece->SetCastedTile(targetOf(piece));
@@ -99,14 +101,16 @@ bool BlockManager::IsBlockFitsToBoard(BlockType blockType) const {
   return CountFits(blockType, 1).count > 0;
 }
 
-std::optional<BlockManager::FitsToBoardInfo> BlockManager::GetFitsToBoardInfo(BlockType blockType) const {
+std::optional<BlockManager::FitsToBoardInfo> BlockManager::GetFitsToBoardInfo(
+    BlockType blockType) const {
   const Fits fits = CountFits(blockType, 2);
   if (fits.count == 0) return std::nullopt;
   if (fits.count > 1) return FitsToBoardInfo{.CanFitBoard = true};
   return FitsToBoardInfo{.CanFitBoard = true, .OnlyOnePlace = true, .FitPlace = fits.last};
 }
 
-bool BlockManager::IsFitOnSpecificBoardPlace(int row, int column, const BlockGrid& childPositionData) {
+bool BlockManager::IsFitOnSpecificBoardPlace(int row, int column,
+                                             const BlockGrid& childPositionData) {
   return FitsAt(BoardManager::Instance().CurrentBoard(), row, column, childPositionData);
 }
 

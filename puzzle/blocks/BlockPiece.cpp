@@ -51,11 +51,16 @@ void BlockPiece::ShowState() {
 
 const Sprite& BlockPiece::SpriteOf(PieceState state) const {
   switch (state) {
-    case PieceState::HighLight: return blockHighlightSprite;
-    case PieceState::InTile: return blockInTileSprite;
-    case PieceState::Clearable: return blockClearableSprite;
-    case PieceState::Died: return blockDiedSprite;
-    case PieceState::Normal: break;
+    case PieceState::HighLight:
+      return blockHighlightSprite;
+    case PieceState::InTile:
+      return blockInTileSprite;
+    case PieceState::Clearable:
+      return blockClearableSprite;
+    case PieceState::Died:
+      return blockDiedSprite;
+    case PieceState::Normal:
+      break;
   }
   return blockNormalSprite;
 }
@@ -63,7 +68,8 @@ const Sprite& BlockPiece::SpriteOf(PieceState state) const {
 void BlockPiece::Setup(float xCoordinateOfBlock, float yCoordinateOfBlock) {
   DisplayXCoordinateOfBlock = xCoordinateOfBlock;
   DisplayYCoordinateOfBlock = yCoordinateOfBlock;
-  LogicCoordinateOfBlock = OriginalLogicCoordinateOfBlock = {xCoordinateOfBlock, yCoordinateOfBlock};
+  LogicCoordinateOfBlock =
+      OriginalLogicCoordinateOfBlock = {xCoordinateOfBlock, yCoordinateOfBlock};
   Object()->SetLocalPosition(PlaceAtSpacing(kRestSpacing));
 }
 
@@ -80,7 +86,10 @@ void BlockPiece::SetParentAsCastedTile() {
   Object()->SetRotation(0);
   XCoordinateOfTile = castedTile->XCoordinate();
   YCoordinateOfTile = castedTile->YCoordinate();
-  _dropTweenSequence = Tween::Sequence(this).Append(Tween::LocalMove(Object(), Block::InTileLocalPosition, kAlignTweenDuration)).Join(Tween::Scale(Object(), Block::InTileScaleFactor, kAlignTweenDuration));
+  _dropTweenSequence =
+      Tween::Sequence(this)
+          .Append(Tween::LocalMove(Object(), Block::InTileLocalPosition, kAlignTweenDuration))
+          .Join(Tween::Scale(Object(), Block::InTileScaleFactor, kAlignTweenDuration));
 }
 
 void BlockPiece::DoDisperse() {
@@ -114,7 +123,8 @@ void BlockPiece::UpdateClearTimes() {
   if (RequirementOfClearTimes() <= 1) {
     Clear();
   } else if (instantiateClearTimesLabel) {
-    instantiateClearTimesLabel->GetComponentInChildren<Text>(true)->SetText(std::to_string(RequirementOfClearTimes()));
+    instantiateClearTimesLabel->GetComponentInChildren<Text>(true)->SetText(
+        std::to_string(RequirementOfClearTimes()));
   }
 }
 

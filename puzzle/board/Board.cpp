@@ -1,8 +1,8 @@
 #include "puzzle/board/Board.h"
 
+#include <fmt/format.h>
 #include <algorithm>
 #include <cmath>
-#include <fmt/format.h>
 #include "meta/daily/ChallengeData.h"
 #include "platform/base/Log.h"
 #include "puzzle/blocks/Block.h"
@@ -37,9 +37,11 @@ const std::vector<bool>& PrepareOccupancy(IGameStrategy& gameStrategy) {
 }
 
 template <class Line>
-std::shared_ptr<Line> FindLine(const std::vector<Ref<Tile>>& tiles, int number, int (Tile::*coordinate)() const) {
+std::shared_ptr<Line> FindLine(const std::vector<Ref<Tile>>& tiles, int number,
+                               int (Tile::*coordinate)() const) {
   std::vector<Ref<Tile>> cells;
-  std::ranges::copy_if(tiles, std::back_inserter(cells), [&](const Ref<Tile>& tile) { return (*tile.*coordinate)() == number; });
+  std::ranges::copy_if(tiles, std::back_inserter(cells),
+                       [&](const Ref<Tile>& tile) { return (*tile.*coordinate)() == number; });
   return std::make_shared<Line>(number, std::move(cells));
 }
 
@@ -126,7 +128,8 @@ void Board::Clear() {
 Tile* Board::FindTile(Vec2 worldPosition) const {
   const Vec2 cells = tilesContainer->WorldToLocal(worldPosition) / TileRaycasterSize;
   if (std::abs(cells.x) > kHalfSide || std::abs(cells.y) > kHalfSide) return nullptr;
-  return FindTile(kHalfSide - static_cast<int>(std::floor(cells.y)), kHalfSide + static_cast<int>(std::ceil(cells.x)));
+  return FindTile(kHalfSide - static_cast<int>(std::floor(cells.y)),
+                  kHalfSide + static_cast<int>(std::ceil(cells.x)));
 }
 
 Tile* Board::FindTile(int xCoordinate, int yCoordinate) const {

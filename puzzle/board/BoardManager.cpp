@@ -7,7 +7,9 @@
 
 namespace tarsel {
 
-Board& BoardManager::CurrentBoard() const { return UiDisplayManager::Instance().GameView().Board(); }
+Board& BoardManager::CurrentBoard() const {
+  return UiDisplayManager::Instance().GameView().Board();
+}
 
 void BoardManager::InitializeBoard(IGameStrategy& gameStrategy) {
   TileSetsWillBeClear.clear();
@@ -18,8 +20,8 @@ void BoardManager::InitializeBoard(IGameStrategy& gameStrategy) {
 
 bool BoardManager::IsClearableTileFlagged(const ClearableTileSet& set) const {
   return std::ranges::count_if(set.Tiles(), [](const Ref<Tile>& tile) {
-    return !tile->IsEmpty() || tile->HighlightState == TileHighlightState::Highlight;
-  }) == Board::columnCount;
+           return !tile->IsEmpty() || tile->HighlightState == TileHighlightState::Highlight;
+         }) == Board::columnCount;
 }
 
 }  // namespace tarsel

@@ -41,10 +41,14 @@ void Tile::StopTileHintAnimation() {
 void Tile::ShowHighlightState() {
   displayHighlightState = HighlightState;
   tileHintTween.Kill();
-  bgContent->SetSprite(HighlightState == TileHighlightState::Unhighlight ? Sprite() : highlightAsEmptySprite);
+  bgContent->SetSprite(HighlightState == TileHighlightState::Unhighlight ? Sprite()
+                                                                         : highlightAsEmptySprite);
   bgContent->SetAlpha(HighlightState == TileHighlightState::Highlight ? 1 : 0);
   if (HighlightState != TileHighlightState::Fade) return;
-  tileHintTween = Tween::Sequence(this).Append(Tween::Fade(bgContent, kHintAlpha, kHintFadeSeconds)).Append(Tween::Fade(bgContent, 0, kHintFadeSeconds)).SetLoops(-1);
+  tileHintTween = Tween::Sequence(this)
+                      .Append(Tween::Fade(bgContent, kHintAlpha, kHintFadeSeconds))
+                      .Append(Tween::Fade(bgContent, 0, kHintFadeSeconds))
+                      .SetLoops(-1);
 }
 
 }  // namespace tarsel

@@ -28,9 +28,16 @@ class BlockDealer {
   static constexpr int Turn2 = 16;
 
   /// Three blocks for the running game; the first is the deal rule's. Throws without a pool.
-  std::vector<BlockType> FilterBlockInPool(int turn, const std::vector<BlockType>& lastTurnBlocksSet, bool holderContainsBlock, BlockType holderBlockType, bool filterManyPiecesCount);
-  /// The random part of a deal: what is missing of a set, avoiding three alike, a repeat of the last set and three large blocks.
-  static std::vector<BlockType> CompleteSet(const BlockPool& pool, std::optional<BlockType> ruledFirst, const std::vector<BlockType>& lastTurnBlocksSet, std::optional<BlockType> inHolder);
+  std::vector<BlockType> FilterBlockInPool(int turn,
+                                           const std::vector<BlockType>& lastTurnBlocksSet,
+                                           bool holderContainsBlock, BlockType holderBlockType,
+                                           bool filterManyPiecesCount);
+  /// The random part of a deal: what is missing of a set, avoiding three alike, a repeat of the
+  /// last set and three large blocks.
+  static std::vector<BlockType> CompleteSet(const BlockPool& pool,
+                                            std::optional<BlockType> ruledFirst,
+                                            const std::vector<BlockType>& lastTurnBlocksSet,
+                                            std::optional<BlockType> inHolder);
   /// Each type of the pool as often as its weight.
   static std::vector<BlockType> ExpandPool(const BlockPool& pool, bool filterManyPiecesCount);
 
@@ -52,7 +59,8 @@ class BlockDealer {
   /// 1, 2 or 3 for an early, middle or late turn.
   static int GetTurnIndex(int turn) { return turn <= Turn1 ? 1 : turn <= Turn2 ? 2 : 3; }
 
-  /// Reports each deal: its rule, whether that found a block, the block, and the milliseconds it took.
+  /// Reports each deal: its rule, whether that found a block, the block, and the milliseconds it
+  /// took.
   Event<SpawnRule, bool, BlockType, double> HandleGameInfo;
   bool NeedUpdateSpawnRuleSet = true;
 
@@ -60,7 +68,8 @@ class BlockDealer {
   static constexpr SmartModeConfig easy{1.0f, Turn1, 45};
   static constexpr SmartModeConfig normal{0.9f, Turn1, 55};
 
-  std::optional<BlockType> RunRule(const ISpawnBlockRule* rule, const std::vector<BlockType>& candidates) const;
+  std::optional<BlockType> RunRule(const ISpawnBlockRule* rule,
+                                   const std::vector<BlockType>& candidates) const;
 
   FilterCanClearRule canClearRule;
   FilterCanDropRule canDropRule;

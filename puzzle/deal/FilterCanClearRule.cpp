@@ -21,15 +21,18 @@ bool CanCover(const BlockGrid& grid, const SmartFilterInfo& cells) {
   const BlockGrid::Cell pivot{first.XCoordinate(), first.YCoordinate()};
   return std::ranges::any_of(grid.Cells(), [&](BlockGrid::Cell blockPivot) {
     const auto isCovered = [&](const Tile* tile) {
-      return grid.At(blockPivot.row + tile->XCoordinate() - pivot.row, blockPivot.column + tile->YCoordinate() - pivot.column);
+      return grid.At(blockPivot.row + tile->XCoordinate() - pivot.row,
+                     blockPivot.column + tile->YCoordinate() - pivot.column);
     };
-    return std::ranges::all_of(cells.EmptyTileSet, isCovered) && FilterCanClearRule::BlockWithCurrentPivotCanFillBoard(pivot, blockPivot, grid);
+    return std::ranges::all_of(cells.EmptyTileSet, isCovered) &&
+           FilterCanClearRule::BlockWithCurrentPivotCanFillBoard(pivot, blockPivot, grid);
   });
 }
 
 }  // namespace
 
-std::optional<BlockType> FilterCanClearRule::Filter(const std::vector<BlockType>& blockTypePool) const {
+std::optional<BlockType> FilterCanClearRule::Filter(
+    const std::vector<BlockType>& blockTypePool) const {
   if (GameplayManager::Instance().GameData().BlockNumsInBoard < kMinFillCount) return std::nullopt;
   ClearableTileSets& lines = BoardManager::Instance().CurrentBoard().AllClearableTileSet;
   RandomUtils::Shuffle(lines);
@@ -42,7 +45,8 @@ std::optional<BlockType> FilterCanClearRule::Filter(const std::vector<BlockType>
   return std::nullopt;
 }
 
-std::optional<BlockType> FilterCanClearRule::IsCorrectSmartFilter(const std::vector<BlockType>& blockTypePool, const SmartFilterInfo& smartFilter) {
+std::optional<BlockType> FilterCanClearRule::IsCorrectSmartFilter(
+    const std::vector<BlockType>& blockTypePool, const SmartFilterInfo& smartFilter) {
   if (smartFilter.EmptyTileSet.empty()) return std::nullopt;
   for (const BlockType type : blockTypePool) {
     if (CanCover(BlockInformations::GetChildPositionData(type), smartFilter)) return type;
@@ -50,10 +54,13 @@ std::optional<BlockType> FilterCanClearRule::IsCorrectSmartFilter(const std::vec
   return std::nullopt;
 }
 
-bool FilterCanClearRule::BlockWithCurrentPivotCanFillBoard(BlockGrid::Cell tilePivot, BlockGrid::Cell blockPivot, const BlockGrid& blockInformation) {
+bool FilterCanClearRule::BlockWithCurrentPivotCanFillBoard(BlockGrid::Cell tilePivot,
+                                                           BlockGrid::Cell blockPivot,
+                                                           const BlockGrid& blockInformation) {
   const int top = tilePivot.row - blockPivot.row;
   const int left = tilePivot.column - blockPivot.column;
-  return IsOnBoard(top, left) && IsOnBoard(top + blockInformation.Rows() - 1, left + blockInformation.Columns() - 1) &&
+  return IsOnBoard(top, left) &&
+         IsOnBoard(top + blockInformation.Rows() - 1, left + blockInformation.Columns() - 1) &&
          BlockManager::IsFitOnSpecificBoardPlace(top - 1, left - 1, blockInformation);
 }
 

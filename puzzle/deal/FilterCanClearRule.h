@@ -15,9 +15,13 @@ class FilterCanClearRule final : public ISpawnBlockRule {
 
   /// The first candidate that can cover all the cells of `smartFilter` and lie on free cells only.
   /// A type that is listed twice is tried twice.
-  static std::optional<BlockType> IsCorrectSmartFilter(const std::vector<BlockType>& blockTypePool, const SmartFilterInfo& smartFilter);
-  /// Whether the block lies on free cells when its grid cell `blockPivot` is on the board cell `tilePivot`.
-  static bool BlockWithCurrentPivotCanFillBoard(BlockGrid::Cell tilePivot, BlockGrid::Cell blockPivot, const BlockGrid& blockInformation);
+  static std::optional<BlockType> IsCorrectSmartFilter(const std::vector<BlockType>& blockTypePool,
+                                                       const SmartFilterInfo& smartFilter);
+  /// Whether the block lies on free cells when its grid cell `blockPivot` is on the board cell
+  /// `tilePivot`.
+  static bool BlockWithCurrentPivotCanFillBoard(BlockGrid::Cell tilePivot,
+                                                BlockGrid::Cell blockPivot,
+                                                const BlockGrid& blockInformation);
 };
 
 }  // namespace tarsel

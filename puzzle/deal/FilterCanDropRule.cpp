@@ -5,7 +5,8 @@
 
 namespace tarsel {
 
-std::optional<BlockType> FilterCanDropRule::Filter(const std::vector<BlockType>& blockTypePool) const {
+std::optional<BlockType> FilterCanDropRule::Filter(
+    const std::vector<BlockType>& blockTypePool) const {
   for (const BlockType type : DistinctTypes(blockTypePool)) {
     if (BlockManager::Instance().IsBlockFitsToBoard(type)) return type;
   }

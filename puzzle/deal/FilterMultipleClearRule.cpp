@@ -28,7 +28,8 @@ std::vector<SmartFilterInfo> NearlyFullLines() {
 
 }  // namespace
 
-std::optional<BlockType> FilterMultipleClearRule::Filter(const std::vector<BlockType>& blockTypePool) const {
+std::optional<BlockType> FilterMultipleClearRule::Filter(
+    const std::vector<BlockType>& blockTypePool) const {
   if (GameplayManager::Instance().GameData().BlockNumsInBoard < kMinFillCount) return std::nullopt;
   const std::vector<SmartFilterInfo> lines = NearlyFullLines();
   const std::vector<BlockType> candidates = DistinctTypes(blockTypePool);

@@ -10,9 +10,12 @@ int LowerBound(int bound, int value) { return bound == 0 ? value : std::min(boun
 
 }  // namespace
 
-bool SmartFilterInfo::CombineEmptyTile(const SmartFilterInfo& oneSmart, const SmartFilterInfo& anotherSmart, SmartFilterInfo& combineSmart) {
+bool SmartFilterInfo::CombineEmptyTile(const SmartFilterInfo& oneSmart,
+                                       const SmartFilterInfo& anotherSmart,
+                                       SmartFilterInfo& combineSmart) {
   combineSmart = oneSmart;
-  return std::ranges::all_of(anotherSmart.EmptyTileSet, [&](const Tile* tile) { return combineSmart.TryAdd(*tile); });
+  return std::ranges::all_of(anotherSmart.EmptyTileSet,
+                             [&](const Tile* tile) { return combineSmart.TryAdd(*tile); });
 }
 
 void SmartFilterInfo::Reset() {
@@ -26,7 +29,8 @@ bool SmartFilterInfo::TryAdd(const Tile& tile) {
   const int bottom = std::max(MaxXCoordinate, tile.XCoordinate());
   const int left = LowerBound(MinYCoordinate, tile.YCoordinate());
   const int right = std::max(MaxYCoordinate, tile.YCoordinate());
-  if (EmptyTileSet.size() == kMaxCells || bottom - top >= kMaxCells || right - left >= kMaxCells) return false;
+  if (EmptyTileSet.size() == kMaxCells || bottom - top >= kMaxCells || right - left >= kMaxCells)
+    return false;
 
   EmptyTileSet.push_back(&tile);
   MinXCoordinate = top;

@@ -11,7 +11,8 @@ struct SmartFilterInfo {
   static constexpr int kMaxCells = 5;
 
   /// The cells of both; false when they are too many or too far apart for one block.
-  static bool CombineEmptyTile(const SmartFilterInfo& oneSmart, const SmartFilterInfo& anotherSmart, SmartFilterInfo& combineSmart);
+  static bool CombineEmptyTile(const SmartFilterInfo& oneSmart, const SmartFilterInfo& anotherSmart,
+                               SmartFilterInfo& combineSmart);
 
   void Reset();
   /// Adds a cell unless it is there already; false when no block could cover it too.

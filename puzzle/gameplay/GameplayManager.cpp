@@ -30,11 +30,16 @@ namespace {
 
 std::unique_ptr<IGameStrategy> MakeStrategy(GameState state) {
   switch (state) {
-    case GameState::Gameplay: return std::make_unique<GameNormalMode>();
-    case GameState::Challenge: return std::make_unique<GameChallengeMode>();
-    case GameState::Help: return std::make_unique<GameHelpMode>();
-    case GameState::TinyGame: return std::make_unique<GameTinyMode>();
-    default: throw std::logic_error("The play scene was loaded without a game to play");
+    case GameState::Gameplay:
+      return std::make_unique<GameNormalMode>();
+    case GameState::Challenge:
+      return std::make_unique<GameChallengeMode>();
+    case GameState::Help:
+      return std::make_unique<GameHelpMode>();
+    case GameState::TinyGame:
+      return std::make_unique<GameTinyMode>();
+    default:
+      throw std::logic_error("The play scene was loaded without a game to play");
   }
 }
 
@@ -46,7 +51,9 @@ void CountNormalStart() {
   ++GamesOfToday().NormalModeStartTimes;
 }
 
-void CompleteLastDrop() { DraggableSlotManager::Instance().CompletePendingDrop(DraggableSlotManager::Then::Abandon); }
+void CompleteLastDrop() {
+  DraggableSlotManager::Instance().CompletePendingDrop(DraggableSlotManager::Then::Abandon);
+}
 
 void ClearBoardAndSlots() {
   BoardManager::Instance().CurrentBoard().Clear();
@@ -69,7 +76,8 @@ void GameplayManager::OnCreate() {
   }
   gameStrategy = MakeStrategy(GameManager::Instance().GameState());
   const tarsel::GameplayState saved = GameData().GameplayState;
-  const bool hasEnded = saved == GameplayState::GameOver || saved == GameplayState::GameChanceToContinue;
+  const bool hasEnded =
+      saved == GameplayState::GameOver || saved == GameplayState::GameChanceToContinue;
   if (hasEnded && Mode() != StrategyMode::TinyGame) gameStrategy->ClearGameData();
   SetGameplayState(GameplayState::GameStart);
 }
@@ -93,11 +101,13 @@ void GameplayManager::SetGameplayState(tarsel::GameplayState state) {
     case GameplayState::GameStart:
       return isQuest ? StartTinyGame() : StartGame();
     case GameplayState::GameOver:
-      return isQuest ? UiDisplayManager::Instance().DoTinyGameOver() : UiDisplayManager::Instance().DoGameOver();
+      return isQuest ? UiDisplayManager::Instance().DoTinyGameOver()
+                     : UiDisplayManager::Instance().DoGameOver();
     case GameplayState::GameChanceToContinue:
-      return UiDisplayManager::Instance().GameView().DisplayChanceToContinue([self = Ref(this)](bool canContinue) {
-        if (self) self->OnChanceAnswered(canContinue);
-      });
+      return UiDisplayManager::Instance().GameView().DisplayChanceToContinue(
+          [self = Ref(this)](bool canContinue) {
+            if (self) self->OnChanceAnswered(canContinue);
+          });
     case GameplayState::None:
       return;
   }
@@ -106,12 +116,14 @@ void GameplayManager::SetGameplayState(tarsel::GameplayState state) {
 void GameplayManager::EnterState(tarsel::GameplayState state) {
   gameplayState = state;
   // In a Quest level the record is the saved normal game, which is not being played.
-  if (state != GameplayState::None && Mode() != StrategyMode::TinyGame) GameData().GameplayState = state;
+  if (state != GameplayState::None && Mode() != StrategyMode::TinyGame)
+    GameData().GameplayState = state;
 }
 
 void GameplayManager::StartGame() {
   tarsel::GameData& game = GameData();
-  if (!std::exchange(game.HasInitializedHighestScoreBefore, true)) game.HighestScoreBefore = GameManager::Instance().UserData().HighestScore;
+  if (!std::exchange(game.HasInitializedHighestScoreBefore, true))
+    game.HighestScoreBefore = GameManager::Instance().UserData().HighestScore;
   SetUpBoardAndSlots(*gameStrategy);
   if (Mode() == StrategyMode::Help) return;
 
@@ -172,7 +184,12 @@ void GameplayManager::HandleGameOverAndReplay(const std::string& from) {
 void GameplayManager::CountNormalReplay(const std::string& from) {
   CountNormalStart();
   const tarsel::GameData& last = GameData();
-  YuvEventTrackHelper::Get(YuvEventNameConstant::RESTART_NOMAL_GAME).LastGameInfo(last).UsePropInfo(last).With("last_use_time", last.UseTime).With("from", from).Send();
+  YuvEventTrackHelper::Get(YuvEventNameConstant::RESTART_NOMAL_GAME)
+      .LastGameInfo(last)
+      .UsePropInfo(last)
+      .With("last_use_time", last.UseTime)
+      .With("from", from)
+      .Send();
   EventLogger::LogStartNormalGame(from, "new");
   Umeng::Event(UmengEventNameConstant::restart_normal_game);
 }
@@ -184,7 +201,9 @@ void GameplayManager::CountChallengeReplay(const std::string& from) {
   DailyChallengeItemData& day = *GameManager::Instance().CurrentDailyChallengeItemData();
   ++day.ChallengeData.HistoryStartTimes;
 
-  YuvEventTrackHelper::Get(YuvEventNameConstant::START_DAILYCHALLENGE).StartDailyChallenge(GameData().CurrentScore, day, from, false).Send();
+  YuvEventTrackHelper::Get(YuvEventNameConstant::START_DAILYCHALLENGE)
+      .StartDailyChallenge(GameData().CurrentScore, day, from, false)
+      .Send();
   const std::string challengeId = std::to_string(day.ChallengeData.Index);
   Umeng::Event(UmengEventNameConstant::start_dailychallenge, {{"challenge_id", challengeId}});
   Umeng::Event(UmengEventNameConstant::restart_dailychallenge, {{"challenge_id", challengeId}});
@@ -198,12 +217,14 @@ void GameplayManager::ClearGameplayData() {
   ClearBoardAndSlots();
 }
 
-void GameplayManager::HandleGameOverAndReturn(GameManager::TabName homeBottomTab, const std::string& from) {
+void GameplayManager::HandleGameOverAndReturn(GameManager::TabName homeBottomTab,
+                                              const std::string& from) {
   ClearGameplayData();
   GameManager::Instance().BackHome(homeBottomTab, from);
 }
 
-void GameplayManager::HandleDirectReturn(GameManager::TabName homeBottomTab, const std::string& from) {
+void GameplayManager::HandleDirectReturn(GameManager::TabName homeBottomTab,
+                                         const std::string& from) {
   DraggableSlotManager::Instance().CompletePendingDrop();
   GameManager::Instance().BackHome(homeBottomTab, from);
 }

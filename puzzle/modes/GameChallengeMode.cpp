@@ -19,21 +19,29 @@ void AwardMedal(ChallengeData& challenge) {
   CommonDataManager& settings = CommonDataManager::Instance();
   settings.SetHistoryMedalNums(settings.HistoryMedalNums() + 1);
   challenge.HasReachedGoal = true;
-  YuvEventTrackHelper::Get(YuvEventNameConstant::CLAIM_DAILYCHALLENGE_MEDAL).With("challenge_id", challenge.Index).With("start_times", challenge.HistoryStartTimes).Send();
-  Umeng::Event(UmengEventNameConstant::claim_dailychallenge_medal, {{"challenge_id", std::to_string(challenge.Index)}});
+  YuvEventTrackHelper::Get(YuvEventNameConstant::CLAIM_DAILYCHALLENGE_MEDAL)
+      .With("challenge_id", challenge.Index)
+      .With("start_times", challenge.HistoryStartTimes)
+      .Send();
+  Umeng::Event(UmengEventNameConstant::claim_dailychallenge_medal,
+               {{"challenge_id", std::to_string(challenge.Index)}});
 }
 
 void AwardTrophy(int month) {
   CommonDataManager& settings = CommonDataManager::Instance();
   settings.SetHistoryTrophyNums(settings.HistoryTrophyNums() + 1);
-  YuvEventTrackHelper::Get(YuvEventNameConstant::CLAIM_DAILYCHALLENGE_TROPHY).With("month", month).Send();
-  Umeng::Event(UmengEventNameConstant::claim_dailychallenge_trophy, {{"claim_dailychallenge_trophy", std::to_string(month)}});
+  YuvEventTrackHelper::Get(YuvEventNameConstant::CLAIM_DAILYCHALLENGE_TROPHY)
+      .With("month", month)
+      .Send();
+  Umeng::Event(UmengEventNameConstant::claim_dailychallenge_trophy,
+               {{"claim_dailychallenge_trophy", std::to_string(month)}});
   settings.SetNeedShowTropyRedPoint(true);
 }
 
 bool IsMonthComplete(int year, int month) {
   const UserData& user = GameManager::Instance().UserData();
-  return std::ssize(user.FindReachedGoalChallengeItemsDataByYearAndMonth(year, month)) == DateTime::DaysInMonth(year, month);
+  return std::ssize(user.FindReachedGoalChallengeItemsDataByYearAndMonth(year, month)) ==
+         DateTime::DaysInMonth(year, month);
 }
 
 }  // namespace
@@ -51,7 +59,10 @@ GameData& GameChallengeMode::GetGameData() { return *ChallengeItemData().GameDat
 void GameChallengeMode::ClearGameData() {
   ChallengeItemData().GameData = std::make_shared<GameData>();
   ChallengeData& challenge = GetChallengeData();
-  challenge.ChallengeBlockPieces = DataManager::Instance().FindChallengeItemConfigByIndex(challenge.Index, challenge.RealIndex).CopyPieces();
+  challenge.ChallengeBlockPieces =
+      DataManager::Instance()
+          .FindChallengeItemConfigByIndex(challenge.Index, challenge.RealIndex)
+          .CopyPieces();
 }
 
 ChallengeData& GameChallengeMode::GetChallengeData() { return ChallengeItemData().ChallengeData; }

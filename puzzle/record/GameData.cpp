@@ -17,7 +17,11 @@ void TurnTrend(GameData& game, const std::string& trendType) {
   if (GameplayManager::Instance().Mode() != StrategyMode::Normal) return;
   game.IsInCreasingTrend = !game.IsInCreasingTrend;
   ++game.TrendTimes;
-  YuvEventTrackHelper::Get(YuvEventNameConstant::FILL_BLOCK_TREND).GameInfo(game).With("trend_type", trendType).With("show_times", game.TrendTimes).Send();
+  YuvEventTrackHelper::Get(YuvEventNameConstant::FILL_BLOCK_TREND)
+      .GameInfo(game)
+      .With("trend_type", trendType)
+      .With("show_times", game.TrendTimes)
+      .Send();
 }
 
 }  // namespace

@@ -27,12 +27,15 @@ void UnlockDailyChallengeAt(int score) {
   CommonDataManager& settings = CommonDataManager::Instance();
   if (score < GameConst::ScoreOfUnlockChallenge || settings.IsDailyChallengeUnlocked()) return;
   settings.SetIsDailyChallengeUnlocked(true);
-  YuvEventTrackHelper::Get(YuvEventNameConstant::UNLOCK_DAILYCHALLENGE).With("unlock_score", GameConst::ScoreOfUnlockChallenge).Send();
+  YuvEventTrackHelper::Get(YuvEventNameConstant::UNLOCK_DAILYCHALLENGE)
+      .With("unlock_score", GameConst::ScoreOfUnlockChallenge)
+      .Send();
   EventLogger::UnlockDailyChallenge();
 }
 
 void CountGoodGameAt(int score) {
-  if (score < GameConst::ScoreRequiredForEasyMode || Game().HasReachedRequiredScoreOfEasyMode) return;
+  if (score < GameConst::ScoreRequiredForEasyMode || Game().HasReachedRequiredScoreOfEasyMode)
+    return;
   Game().HasReachedRequiredScoreOfEasyMode = true;
   User().CanClearRuleData.IntervalTimes = 0;
   ++User().CanClearRuleData.ReachedTargetScoreTimes;
@@ -122,13 +125,17 @@ void ScoreManager::ArmMidnightTask() {
   const DateTime now = timers.UtcNow();
   const DateTime midnight = TimeUtils::Tomorrow(now.ToLocalTime()).ToUniversalTime();
   const auto callback = [this] { OnMidnight(); };
-  _dailyRefreshTask = _dailyRefreshTask ? timers.ChangeTimerTask(_dailyRefreshTask, now, midnight, callback, false) : timers.AddTimerTask(now, midnight, callback, false);
+  _dailyRefreshTask =
+      _dailyRefreshTask ? timers.ChangeTimerTask(_dailyRefreshTask, now, midnight, callback, false)
+                        : timers.AddTimerTask(now, midnight, callback, false);
 }
 
 void ScoreManager::OnMidnight() {
   // During a switch of scenes the application's state is ahead of the play scene's.
   const GameplayManager* gameplay = GameplayManager::Existing();
-  if (GameManager::Instance().GameState() != GameState::Gameplay || !gameplay || gameplay->Mode() != StrategyMode::Normal || gameplay->GameplayState() != GameplayState::GameStart) {
+  if (GameManager::Instance().GameState() != GameState::Gameplay || !gameplay ||
+      gameplay->Mode() != StrategyMode::Normal ||
+      gameplay->GameplayState() != GameplayState::GameStart) {
     return;
   }
   TodayBestInfo()->BestScore = CurrentScore();

@@ -5,7 +5,9 @@
 namespace tarsel {
 namespace {
 
-std::optional<std::vector<SnapShotItemData>>& Records() { return GameplayManager::Instance().GameData().SnapShotItemDataList; }
+std::optional<std::vector<SnapShotItemData>>& Records() {
+  return GameplayManager::Instance().GameData().SnapShotItemDataList;
+}
 
 }  // namespace
 

@@ -55,7 +55,9 @@ void Slot::Adopt(std::shared_ptr<Slot_Save> slotSave, Block& block) {
   view.SetParent(Object(), false);
   view.SetAsFirstSibling();
   view.SetScale(Block::InSlotFloatScaleFactor);
-  view.SetLocalPosition(IsBonusSlot ? kBlockInBonusSlotPosition : IsTempSlot ? blockInHolderPosition : Vec2());
+  view.SetLocalPosition(IsBonusSlot  ? kBlockInBonusSlotPosition
+                        : IsTempSlot ? blockInHolderPosition
+                                     : Vec2());
   if (auto* draggable = GetComponent<DraggableSlot>()) draggable->Setup();
   if (rotateFlag) rotateFlag->Object()->SetLocalPosition({});
 
@@ -88,7 +90,8 @@ void Slot::UpdateCanFilterState() {
   } else {
     fitsToBoardInfo = BlockManager::Instance().GetFitsToBoardInfo(blockInSlot->BlockType());
   }
-  blockInSlot->SetPiecesState(CanFitToBoard() ? BlockPiece::PieceState::Normal : BlockPiece::PieceState::Died);
+  blockInSlot->SetPiecesState(CanFitToBoard() ? BlockPiece::PieceState::Normal
+                                              : BlockPiece::PieceState::Died);
 }
 
 bool Slot::FlagCanFilterTileIfNeed() {
@@ -98,7 +101,8 @@ bool Slot::FlagCanFilterTileIfNeed() {
   flaggedTileSet.clear();
   for (const Ref<BlockPiece>& piece : blockInSlot->BlockPieces()) {
     const Vec2 offset = piece->LogicCoordinateOfBlock - blockInSlot->UpLeftCornerPieceCoordinate();
-    flaggedTileSet.emplace_back(board.FindTile(place.row + 1 - static_cast<int>(offset.y), place.column + 1 + static_cast<int>(offset.x)));
+    flaggedTileSet.emplace_back(board.FindTile(place.row + 1 - static_cast<int>(offset.y),
+                                               place.column + 1 + static_cast<int>(offset.x)));
     flaggedTileSet.back()->PlayTileHintAnimation();
   }
   return true;
@@ -117,7 +121,9 @@ void Slot::StartRotateAnimation() {
   SceneObject* flag = rotateFlag->Object();
   flag->SetActive(true);
   flag->SetRotation(0);
-  rotateTween = Tween::Rotate(flag, kQuarterTurn, kFlagQuarterTurnSeconds).SetEase(Ease::Linear).SetLoops(-1, LoopType::Incremental);
+  rotateTween = Tween::Rotate(flag, kQuarterTurn, kFlagQuarterTurnSeconds)
+                    .SetEase(Ease::Linear)
+                    .SetLoops(-1, LoopType::Incremental);
   isInRotateAnimation = true;
 }
 
@@ -142,11 +148,18 @@ bool Slot::TryRotateBlockIn() {
 
   CompleteBlockTurn();
   Block* block = blockInSlot;
-  for (const Ref<BlockPiece>& piece : block->BlockPieces()) piece->Object()->SetPivot(kTurningPivot);
+  for (const Ref<BlockPiece>& piece : block->BlockPieces())
+    piece->Object()->SetPivot(kTurningPivot);
   const float angle = block->Object()->Rotation() + kQuarterTurn;
-  blockRotateTween = Tween::Sequence(block).Insert(kTurnStepSeconds, Tween::Rotate(block->Object(), angle, kTurnStepSeconds).SetEase(Ease::OutSine)).OnComplete([block] { StandPiecesUpright(*block); });
+  blockRotateTween =
+      Tween::Sequence(block)
+          .Insert(kTurnStepSeconds,
+                  Tween::Rotate(block->Object(), angle, kTurnStepSeconds).SetEase(Ease::OutSine))
+          .OnComplete([block] { StandPiecesUpright(*block); });
   if (rotateFlag) {
-    blockRotateTween.Insert(0, Tween::Scale(rotateFlag->Object(), kFlagPressedScale, kTurnStepSeconds)).Insert(kTurnStepSeconds, Tween::Scale(rotateFlag->Object(), 1, kTurnStepSeconds));
+    blockRotateTween
+        .Insert(0, Tween::Scale(rotateFlag->Object(), kFlagPressedScale, kTurnStepSeconds))
+        .Insert(kTurnStepSeconds, Tween::Scale(rotateFlag->Object(), 1, kTurnStepSeconds));
   }
   return true;
 }

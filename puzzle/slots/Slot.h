@@ -14,7 +14,8 @@ class Block;
 class Image;
 class Tile;
 
-/// Holds one block of the player's hand. Fields: IsTempSlot, IsBonusSlot; its child "rotateFlag", if any, is the marker of the rotate prop.
+/// Holds one block of the player's hand. Fields: IsTempSlot, IsBonusSlot; its child "rotateFlag",
+/// if any, is the marker of the rotate prop.
 class Slot : public Component {
  public:
   static constexpr Vec2 blockInHolderPosition{-2, 0};

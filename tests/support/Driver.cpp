@@ -83,7 +83,7 @@ void Driver::Quit() {
 }
 
 void Driver::Frames(int count) {
-  for (int i = 0; i < count; ++i) host.Step();
+  for (int i = 0; i < count; ++i) StepFrame();
 }
 
 void Driver::Wait(Duration time) {

@@ -75,6 +75,10 @@ class Driver {
   /// Draws the screen at half size into a PNG file.
   void Screenshot(const std::string& file) const;
 
+ protected:
+  /// Runs one frame; a driver with a window draws it too.
+  virtual void StepFrame() { host.Step(); }
+
  private:
   bool storeOpen_ = false;
   Vec2 finger_;

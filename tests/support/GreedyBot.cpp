@@ -1,5 +1,6 @@
 #include "support/GreedyBot.h"
 
+#include <algorithm>
 #include <limits>
 #include "core/utils/RandomUtils.h"
 #include "puzzle/catalogue/BlockInformations.h"
@@ -80,6 +81,14 @@ GreedyBot::Result GreedyBot::Play(PlainBoard board,
     ++result.drops;
   }
   return result;
+}
+
+int GreedyBot::MedianGameLength(const BlockPool& pool, int games) {
+  const auto poolFor = [&pool](int) -> const BlockPool& { return pool; };
+  std::vector<int> lengths(games);
+  for (int& length : lengths) length = Play({}, poolFor, std::numeric_limits<int>::max()).drops;
+  std::ranges::sort(lengths);
+  return lengths[games / 2];
 }
 
 }  // namespace tarsel

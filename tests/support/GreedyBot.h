@@ -38,6 +38,8 @@ class GreedyBot {
   /// game, from the pool for the score so far.
   static Result Play(PlainBoard board, const std::function<const BlockPool&(int score)>& poolFor,
                      int goal);
+  /// The median number of drops of that many games from an empty board, all dealt from one pool.
+  static int MedianGameLength(const BlockPool& pool, int games);
 };
 
 }  // namespace tarsel

@@ -1,6 +1,7 @@
 #include "support/PlainBoard.h"
 
 #include <algorithm>
+#include "platform/random/Random.h"
 #include "puzzle/catalogue/BlockInformations.h"
 
 namespace tarsel {
@@ -20,6 +21,16 @@ PlainBoard PlainBoard::FromPicture(std::string_view picture) {
     if (symbol == ' ') {
       ++row;
       column = 0;
+    }
+  }
+  return board;
+}
+
+PlainBoard PlainBoard::Scattered(RandomGenerator& random, int percentFilled) {
+  PlainBoard board;
+  for (int row = 1; row <= kBoardSide; ++row) {
+    for (int column = 1; column <= kBoardSide; ++column) {
+      if (row != column && random.Next(100) < percentFilled) board.Fill(row, column);
     }
   }
   return board;

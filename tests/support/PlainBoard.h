@@ -9,6 +9,8 @@
 
 namespace tarsel {
 
+class RandomGenerator;
+
 /// The rules of the board without any view, written apart from the game's so that each checks the
 /// other. Rows and columns count from 1, and a block is placed by the top left of its grid.
 class PlainBoard {
@@ -18,6 +20,8 @@ class PlainBoard {
   explicit PlainBoard(const std::vector<bool>& emptyCells);
   /// Rows from the top, separated by spaces; '#' is filled, and what is left out is empty.
   static PlainBoard FromPicture(std::string_view picture);
+  /// Cells filled at random; a diagonal stays free, so that no line is full.
+  static PlainBoard Scattered(RandomGenerator& random, int percentFilled);
 
   bool IsFilled(int row, int column) const { return clearsNeeded_[CellIndex(row, column)] > 0; }
   /// A puzzle's cell may need several clears before it is empty.

@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <stdexcept>
+#include "meta/milestones/PropRewardTask.h"
+#include "platform/json/Json.h"
 #include "platform/scene/Screen.h"
 #include "puzzle/blocks/Block.h"
 #include "puzzle/board/Board.h"
@@ -52,6 +54,18 @@ GameData ArrangeGame(std::string_view picture, const std::vector<int>& hand, int
   return game;
 }
 
+void LaunchWithoutRewards(Driver& driver) {
+  constexpr int kOutOfReach = 1'000'000;
+  constexpr char kMilestones[] = "Configs/PropRewardTaskConfig";
+  auto milestones = LoadConfig<PropRewardTaskConfig>(kMilestones);
+  for (PropRewardTask& task : milestones.taskConfig) task.requirement += kOutOfReach;
+  Resources::Override(kMilestones, ToJson(milestones));
+  driver.LaunchToHome();
+  UserData& user = GameManager::Instance().UserData();
+  user.HighestScore = kOutOfReach;
+  user.TodayBestInfo = {.TodayTime = DateTime::UtcNow(), .BestScore = kOutOfReach};
+}
+
 void StartNormalGame(Driver& driver, const std::optional<GameData>& game) {
   if (!GameManager::Existing()) driver.LaunchToHome();
   GameManager& application = GameManager::Instance();
@@ -87,6 +101,15 @@ Slot& SlotWithId(int slotId) {
 
 PlainBoard RecordedBoard() {
   return PlainBoard(GameplayManager::Instance().GameData().Tiles.value());
+}
+
+void OccupyBoard(const PlainBoard& board) {
+  Board& cells = BoardManager::Instance().CurrentBoard();
+  for (Tile* tile : cells.Tiles()) {
+    cells.UpdateTileEmptyState(!board.IsFilled(tile->XCoordinate(), tile->YCoordinate()), *tile);
+  }
+  GameData& game = GameplayManager::Instance().GameData();
+  game.BlockNumsInBoard = static_cast<int>(std::ranges::count(*game.Tiles, false));
 }
 
 void LiftBlock(Driver& driver, int slotId) {

@@ -17,6 +17,9 @@ class Slot;
 /// A running game with that board (see `PlainBoard::FromPicture`) and those block types in its
 /// slots, 0 for none.
 GameData ArrangeGame(std::string_view picture, const std::vector<int>& hand, int inHolder = 0);
+/// Launches to the home screen with bests and milestones out of reach, so that no dialog interrupts
+/// a long game.
+void LaunchWithoutRewards(Driver& driver);
 /// Opens the play scene on `game`, or else on the saved normal game, and waits until it takes
 /// touches. Launches the program first if need be.
 void StartNormalGame(Driver& driver, const std::optional<GameData>& game = std::nullopt);
@@ -26,6 +29,8 @@ void WaitForHand(Driver& driver);
 Slot& SlotWithId(int slotId);
 /// The board of the running game's record.
 PlainBoard RecordedBoard();
+/// Makes the rules see that board, without changing what is drawn.
+void OccupyBoard(const PlainBoard& board);
 
 /// Presses the slot until its block is lifted.
 void LiftBlock(Driver& driver, int slotId);
