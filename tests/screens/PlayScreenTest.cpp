@@ -1,3 +1,4 @@
+#include "core/data/DataManager.h"
 #include "meta/milestones/OpenBoxDialog.h"
 #include "meta/milestones/PropTaskManager.h"
 #include "meta/tournament/RankData.h"
@@ -10,8 +11,6 @@
 
 namespace tarsel {
 namespace {
-
-using Names = std::vector<std::string>;
 
 TEST(BezierTest, ControlPointsAreOffsetsFromTheEnds) {
   Bezier curve({0, 0}, {10, 0}, {0, 10}, {100, 0});
@@ -26,6 +25,7 @@ class PlayScreenTest : public PlayScreenFixture {
   GameData& PrepareLastMove(int finalScore) {
     GameData& game = Prepare(kCrowded, {kSingle, kBigSquare, kBigSquare});
     game.CurrentScore = finalScore - 1;
+    game.IsInCreasingTrend = false;
     return game;
   }
 
@@ -46,14 +46,14 @@ class PlayScreenTest : public PlayScreenFixture {
     controller.PlayChallenge(controller.DailyChallengeDayTime, "home_play");
     GameData& game = *controller.CurrentDailyChallengeItemData()->GameData;
     controller.CurrentDailyChallengeItemData()->ChallengeData.ChallengeBlockPieces.clear();
-    Arrange(game, kCrowded, {kSingle, kBigSquare, kBigSquare});
+    game = ArrangeGame(kCrowded, {kSingle, kBigSquare, kBigSquare});
     game.CurrentScore = score;
     WaitForPlayScreen();
   }
 };
 
 TEST_F(PlayScreenTest, PraiseNamesTheClearAndStaysOnTheScreen) {
-  Prepare({}, {kSingle, kSingle, kSingle});
+  Prepare("", {kSingle, kSingle, kSingle});
   Continue();
   const struct {
     int streak, lines;
@@ -81,16 +81,30 @@ TEST_F(PlayScreenTest, PraiseNamesTheClearAndStaysOnTheScreen) {
   EXPECT_EQ(CoolEffect::ProgressText(0), R"(<sprite name="white_+"><sprite name="white_0">)");
 }
 
+TEST_F(PlayScreenTest, DevelopmentBuildReportsEachDealAndLogsSlowOnes) {
+  host.developmentBuild = true;
+  Prepare("", {kSingle, kSingle, kSingle});
+  Continue();
+  const auto& deals = DataManager::Instance().HandleGameInfo;
+  deals.Raise(SpawnRule::ClearOne, true, BlockType::Single_101, 4.99);
+  EXPECT_EQ(TextOf("gameInfo"), "choose block:Single_101 for rule(ClearOne).\n costTime:4.99ms");
+  EXPECT_FALSE(Logged("expensive method invocation"));
+  deals.Raise(SpawnRule::OnlyDrop, false, BlockType::Single_101, 5);
+  EXPECT_EQ(TextOf("gameInfo"), "no available block type for rule(OnlyDrop).\n costTime:5.00ms");
+  EXPECT_TRUE(Logged("expensive method invocation"));
+}
+
 TEST_F(PlayScreenTest, LostGameIsCountedSettledAndReplayed) {
   PrepareLastMove(100);
   MakeRecordsUnbeatable();
   AllowInterstitials();
+  Settings().SetAppLaunchTimes(10);
   services.banner.ready = true;
   User().LastTenScores = {1, 2, 3, 4, 5, 6, 7, 8, 9, 10};
   Continue();
   EXPECT_EQ(services.banner.shown, Names{"game"});
 
-  Drop("slot1", 1, 1);
+  Drop(1, 1, 1);
   EXPECT_EQ(services.events.Names(),
             (Names{"fail_nomal_game", "record_first_game", "show_settlement_page"}));
   EXPECT_EQ(services.umeng.Names(),
@@ -115,7 +129,7 @@ TEST_F(PlayScreenTest, LostGameIsCountedSettledAndReplayed) {
   Tap("btnNewGame");
   Frames(2);
   EXPECT_EQ(TextOf("currentScoreNormalMode"), "0");
-  EXPECT_EQ(SavedRows(), Rows{});
+  ExpectBoard("");
   EXPECT_TRUE(CanTap(Find("slot1")));
   EXPECT_EQ(services.banner.shown, (Names{"game", "game"}));
 }
@@ -126,7 +140,7 @@ TEST_F(PlayScreenTest, LowScoreSeesNoInterstitialAndEnoughLossesUnlockTheQuest) 
   AllowInterstitials();
   Settings().SetHistoryGameFailNums(TinyBoardManager::Instance().UnlockTimes() - 1);
   Continue();
-  Drop("slot1", 1, 1);
+  Drop(1, 1, 1);
   WaitFor("Game Over Panel");
   EXPECT_EQ(services.interstitial.shown, Names{});
   EXPECT_EQ(services.umeng.Count("fail_normal_game_100"), 0);
@@ -142,7 +156,7 @@ TEST_F(PlayScreenTest, RecordThenRewardThenBannerThenSettlement) {
   User().DailyMilestoneData->AccumulateScore = PropTaskManager::Instance().NextMilestoneScore() - 1;
   const auto isBoxOpen = [] { return Scenes::FindComponent<OpenBoxDialog>() != nullptr; };
 
-  Drop("slot1", 1, 1);
+  Drop(1, 1, 1);
   Wait(5s);
   EXPECT_EQ(services.events.Count("show_new_best_real"), 1);
   EXPECT_FALSE(isBoxOpen());
@@ -162,7 +176,7 @@ TEST_F(PlayScreenTest, RecordThenRewardThenBannerThenSettlement) {
 TEST_F(PlayScreenTest, RestartFromPauseDuringTheEndNeverSettles) {
   PrepareLastMove(50);
   Continue();
-  Drop("slot1", 1, 1);
+  Drop(1, 1, 1);
   ASSERT_TRUE(IsShown("gameFailedTip"));
   Tap("btnPause");
   Tap("btnRestart");
@@ -177,7 +191,7 @@ TEST_F(PlayScreenTest, RestartFromPauseDuringTheEndNeverSettles) {
 TEST_F(PlayScreenTest, ChallengeIsWonAtItsGoalWithoutAnInterstitial) {
   OpenChallengeAt(499);
   EXPECT_EQ(TextOf("dailyChallengeDateText"), "June 15");
-  Drop("slot1", 1, 1);
+  Drop(1, 1, 1);
   WaitFor("Challenge Over Panel");
   EXPECT_EQ(Find("challengeProgressImg")->GetComponent<Image>()->FillAmount(), 1);
   EXPECT_EQ(services.events.Last("show_settlement_page")["has_reached_daily_challenge_goal"],
@@ -189,7 +203,7 @@ TEST_F(PlayScreenTest, ChallengeIsWonAtItsGoalWithoutAnInterstitial) {
 
 TEST_F(PlayScreenTest, ChallengeIsLostOnePointShort) {
   OpenChallengeAt(498);
-  Drop("slot1", 1, 1);
+  Drop(1, 1, 1);
   EXPECT_EQ(services.umeng.Names(),
             (Names{"fail_dailychallenge", "fail_dailychallenge_100", "fail_game_1"}));
   EXPECT_EQ(services.events.Last("fail_dailychallenge")["fail_times"], "1");

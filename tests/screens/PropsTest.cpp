@@ -9,8 +9,6 @@
 namespace tarsel {
 namespace {
 
-using Names = std::vector<std::string>;
-
 class PropsTest : public PlayScreenFixture {
  protected:
   std::string Badge(const std::string& prop) {
@@ -20,7 +18,7 @@ class PropsTest : public PlayScreenFixture {
 };
 
 TEST_F(PropsTest, RefusalsAreTipsAndSpendNothing) {
-  Prepare({}, {kSingle, kSingle, kSingle});
+  Prepare("", {kSingle, kSingle, kSingle});
   Continue();
   for (const std::string prop : {"rotatePropButton", "undoPropButton", "bonusBlockPropButton"}) {
     EXPECT_EQ(Badge(prop), "none");
@@ -40,7 +38,7 @@ TEST_F(PropsTest, RefusalsAreTipsAndSpendNothing) {
 }
 
 TEST_F(PropsTest, RotateTurnsOneBlockAtATimeAndIsPaidByItsDrop) {
-  Prepare({}, {kFlatThree, kFlatThree, kSingle});
+  Prepare("", {kFlatThree, kFlatThree, kSingle});
   User().RotateCoins = 2;
   Continue();
   const auto isTurned = [](int index) { return View().Slots()[index]->IsRotateShape(); };
@@ -58,12 +56,12 @@ TEST_F(PropsTest, RotateTurnsOneBlockAtATimeAndIsPaidByItsDrop) {
   EXPECT_EQ(Badge("rotatePropButton"), "2");
 
   Tap("rotatePropButton/button");
-  Drop("slot3", 1, 5);
+  Drop(3, 1, 5);
   EXPECT_TRUE(UiDisplayManager::Instance().IsInRotateMode())
       << "a block that was not turned is free";
   Tap("slot1");
-  Drop("slot1", 1, 1);
-  EXPECT_EQ(SavedRows(), (Rows{"#...#.....", "#.........", "#........."}));
+  Drop(1, 1, 1);
+  ExpectBoard("#...#..... #......... #.........");
   EXPECT_FALSE(UiDisplayManager::Instance().IsInRotateMode());
   EXPECT_FALSE(IsShown("rotateFlag"));
   EXPECT_EQ(Badge("rotatePropButton"), "1");
@@ -72,21 +70,21 @@ TEST_F(PropsTest, RotateTurnsOneBlockAtATimeAndIsPaidByItsDrop) {
 }
 
 TEST_F(PropsTest, UndoTakesBackAClearAndTheDealThatFollowed) {
-  const Rows start{"#######...", "#.......#."};
-  Prepare(start, {kSingle, kFlatThree, {}}).CurrentScore = 40;
+  const std::string start = "#######... #.......#.";
+  Prepare(start, {kSingle, kFlatThree, 0}).CurrentScore = 40;
   User().UndoCoins = 3;
   Continue();
 
-  Drop("slot1", 2, 2);
-  Drop("slot2", 1, 8);
+  Drop(1, 2, 2);
+  Drop(2, 1, 8);
   ASSERT_EQ(Game().CurrentScore, 54);
   ASSERT_TRUE(IsHandFull());
 
   services.events.Clear();
   Tap("undoPropButton/button");
   Wait(0.5s);
-  EXPECT_EQ(SavedRows(), (Rows{"#######...", "##......#."}));
-  EXPECT_EQ(SavedHand(), (Hand{{}, kFlatThree, {}}));
+  ExpectBoard("#######... ##......#.");
+  EXPECT_EQ(SavedHand(), (Hand{0, kFlatThree, 0}));
   EXPECT_EQ(TextOf("currentScoreNormalMode"), "41");
   EXPECT_EQ(Game().ContinuousTimes, 0);
   EXPECT_EQ(services.events.Last("click_undo_prop")["prop_nums"], "3");
@@ -94,20 +92,20 @@ TEST_F(PropsTest, UndoTakesBackAClearAndTheDealThatFollowed) {
 
   Tap("undoPropButton/button");
   Frames();
-  EXPECT_EQ(SavedRows(), start);
-  EXPECT_EQ(SavedHand(), (Hand{kSingle, kFlatThree, {}}));
+  ExpectBoard(start);
+  EXPECT_EQ(SavedHand(), (Hand{kSingle, kFlatThree, 0}));
 
   Tap("undoPropButton/button");
   EXPECT_TRUE(ShowsText("Can't undo last action"));
   EXPECT_EQ(Badge("undoPropButton"), "1");
   EXPECT_EQ(Game().UseUndoPropNums, 2);
 
-  Drop("slot2", 1, 8);
-  EXPECT_EQ(SavedRows(), (Rows{"..........", "#.......#."})) << "the restored line clears again";
+  Drop(2, 1, 8);
+  ExpectBoard(".......... #.......#.");
 }
 
 TEST_F(PropsTest, BonusBlockComesAndGoesAndIsPaidByItsDrop) {
-  Prepare({}, {kFlatThree, kFlatThree, kFlatThree});
+  Prepare("", {kFlatThree, kFlatThree, kFlatThree});
   User().BonusBlockCoins = User().RotateCoins = 1;
   Continue();
 
@@ -122,32 +120,32 @@ TEST_F(PropsTest, BonusBlockComesAndGoesAndIsPaidByItsDrop) {
   Tap("bonusBlockPropButton/button");
   EXPECT_FALSE(UiDisplayManager::Instance().IsInRotateMode());
   Wait(0.3s);
-  Drop("BonusSlot", 1, 10);
+  Drop(Slot_Save::kBonusId, 1, 10);
   Wait(0.3s);
-  EXPECT_EQ(SavedRows(), Rows{".........#"});
+  ExpectBoard(".........#");
   EXPECT_FALSE(IsShown("BonusSlot"));
   EXPECT_EQ(User().BonusBlockCoins, 0);
   EXPECT_TRUE(IsHandFull());
 }
 
 TEST_F(PropsTest, HolderIsFreeOnceAndThenTakesAVideo) {
-  Prepare({}, {kFlatThree, kSingle, kSingle});
+  Prepare("", {kFlatThree, kSingle, kSingle});
   User().UndoCoins = 2;
   Continue();
 
-  Drop("slot3", 5, 5);
-  Park("slot1");
+  Drop(3, 5, 5);
+  Park(1);
   EXPECT_EQ(services.events.Names(), (Names{"use_holder_prop", "record_first_game"}));
   EXPECT_FALSE(IsShown("videoBtn"));
   Tap("undoPropButton/button");
   EXPECT_TRUE(ShowsText("Can't undo last action"));
 
-  Drop("holderSlot", 1, 1);
+  Drop(Slot_Save::kHolderId, 1, 1);
   EXPECT_TRUE(IsShown("videoBtn"));
   Tap("undoPropButton/button");
-  EXPECT_EQ(Game().HolderSlot->Block, kFlatThree);
+  EXPECT_EQ(Game().HolderSlot->Block, BlockType{kFlatThree});
   EXPECT_FALSE(IsShown("videoBtn"));
-  Drop("holderSlot", 1, 1);
+  Drop(Slot_Save::kHolderId, 1, 1);
 
   Tap("videoBtn");
   EXPECT_EQ(TextOf("holderTips"), "No ads now, try again later.");
@@ -163,12 +161,12 @@ TEST_F(PropsTest, HolderIsFreeOnceAndThenTakesAVideo) {
 }
 
 TEST_F(PropsTest, RefusedVideoRequestSendsTheBlockBack) {
-  Prepare({}, {kSingle, kSingle, kSingle}).HolderCount = 0;
+  Prepare("", {kSingle, kSingle, kSingle}).HolderCount = 0;
   Continue();
   services.video.ready = true;
   AdRewardManager::Instance().ShowVideoAds("elsewhere");
 
-  Park("slot1");
+  Park(1);
   EXPECT_TRUE(CanTap(Find("slot2")));
   EXPECT_EQ(View().Slots()[0]->BlockInSlot()->Object()->Position(), Find("slot1")->Position());
   services.video.Finish();
@@ -177,10 +175,10 @@ TEST_F(PropsTest, RefusedVideoRequestSendsTheBlockBack) {
 }
 
 TEST_F(PropsTest, PendingVideoEndsWithItsScene) {
-  Prepare({}, {kSingle, kSingle, kSingle}).HolderCount = 0;
+  Prepare("", {kSingle, kSingle, kSingle}).HolderCount = 0;
   Continue();
   services.video.ready = true;
-  Park("slot1");
+  Park(1);
   ASSERT_TRUE(NotificationManager::Instance().HasEventListener(NotifyConstant::VideoComplete));
 
   GameManager::Instance().GotoHome();
@@ -192,24 +190,25 @@ TEST_F(PropsTest, PendingVideoEndsWithItsScene) {
 }
 
 TEST_F(PropsTest, FingerPointsAStuckBlockToTheFreeHolder) {
-  Prepare(kCrowded, {kSingle, kBigSquare, {}});
+  Prepare(kCrowded, {kSingle, kBigSquare, 0});
   Continue();
-  Drop("slot1", 1, 1);
+  Drop(1, 1, 1);
   EXPECT_TRUE(IsShown("holderFinger"));
   EXPECT_EQ(services.events.Count("show_holder_guide"), 1);
 
-  Carry("slot2", {540, 1100});
+  LiftBlock(*this, 2);
+  CarryBlockTo(*this, 2, {540, 1100});
   EXPECT_FALSE(IsShown("holderFinger"));
   Release();
   Frames();
   EXPECT_TRUE(IsShown("holderFinger"));
-  Park("slot2");
+  Park(2);
   EXPECT_FALSE(IsShown("holderFinger"));
   EXPECT_TRUE(IsHandFull());
 }
 
 TEST_F(PropsTest, FirstRewardOpensABoxAndThenItsGuide) {
-  Prepare({}, {kSingle, kSingle, kSingle});
+  Prepare("", {kSingle, kSingle, kSingle});
   Continue();
   ScoreManager::Instance().SetCurrentScore(PropTaskManager::Instance().NextMilestoneScore());
   WaitUntil([] { return Scenes::FindComponent<OpenBoxDialog>(); });
@@ -229,7 +228,7 @@ TEST_F(PropsTest, FirstRewardOpensABoxAndThenItsGuide) {
 }
 
 TEST_F(PropsTest, FlyingIconsShowTheirGuidesOneAfterTheOther) {
-  Prepare({}, {kSingle, kSingle, kSingle});
+  Prepare("", {kSingle, kSingle, kSingle});
   Continue();
   Settings().SetNeedDisplayRotateGuide(true);
   Settings().SetNeedDisplayUndoGuide(true);
@@ -265,9 +264,9 @@ class SecondChanceTest : public PlayScreenFixture {
   static constexpr const char* kOffer = "Chance To Continue Panel";
 
   void SetUp() override {
-    Prepare(kCrowded, {kSingle, kBigSquare, {}}).HolderCount = 0;
+    Prepare(kCrowded, {kSingle, kBigSquare, 0}).HolderCount = 0;
     Continue();
-    Drop("slot1", 1, 1);
+    Drop(1, 1, 1);
     ASSERT_TRUE(IsShown(kOffer));
     ASSERT_EQ(services.events.Count("show_video_holder"), 1);
     WaitFor("helpFinger");
@@ -276,7 +275,7 @@ class SecondChanceTest : public PlayScreenFixture {
   void ExpectParkedAndDealt() {
     Wait(0.5s);
     EXPECT_EQ(services.events.Last("get_holder_place")["place"], "chance_to_continue");
-    EXPECT_EQ(Game().HolderSlot->Block, kBigSquare);
+    EXPECT_EQ(Game().HolderSlot->Block, BlockType{kBigSquare});
     EXPECT_EQ(Game().UseHolderPropNums, 1);
     EXPECT_EQ(Game().HolderCount, 0);
     ASSERT_TRUE(IsHandFull());
@@ -308,7 +307,7 @@ TEST_F(SecondChanceTest, AcceptedByButtonThroughTheLocalPromotion) {
 
 TEST_F(SecondChanceTest, AcceptedByDrag) {
   services.video.ready = true;
-  Park("slot2");
+  Park(2);
   services.video.Finish();
   ExpectParkedAndDealt();
 }
@@ -334,7 +333,8 @@ TEST_F(SecondChanceTest, CountsDownFromNineAndTimesOut) {
 
 TEST_F(SecondChanceTest, BlockHeldOverTheHolderWhenTimeRunsOutGoesBack) {
   services.video.ready = true;
-  Carry("slot2", View().HolderSlot().Object()->Position());
+  LiftBlock(*this, 2);
+  CarryBlockTo(*this, 2, View().HolderSlot().Object()->Position());
   WaitUntil([this] { return !IsShown(kOffer); });
   Release();
   ExpectLost();
