@@ -82,8 +82,8 @@ TEST_F(PlayScreenTest, PraiseNamesTheClearAndStaysOnTheScreen) {
 }
 
 TEST_F(PlayScreenTest, DevelopmentBuildReportsEachDealAndLogsSlowOnes) {
-  host.developmentBuild = true;
   Prepare("", {kSingle, kSingle, kSingle});
+  host.developmentBuild = true;
   Continue();
   const auto& deals = DataManager::Instance().HandleGameInfo;
   deals.Raise(SpawnRule::ClearOne, true, BlockType::Single_101, 4.99);
