@@ -12,7 +12,7 @@
 namespace tarsel {
 
 FolderLock::FolderLock(const std::filesystem::path& folder) {
-  const std::string unusable = "Cannot use the data folder " + folder.string();
+  const std::string unusable = "cannot use the data folder " + folder.string();
   std::error_code notCreated;
   std::filesystem::create_directories(folder, notCreated);
   if (notCreated) throw std::system_error(notCreated, unusable);
@@ -24,8 +24,7 @@ FolderLock::FolderLock(const std::filesystem::path& folder) {
   const int reason = errno;
   close(descriptor_);
   if (reason != EWOULDBLOCK) throw std::system_error(reason, std::generic_category(), unusable);
-  throw std::runtime_error(
-      fmt::format("Tarsel is already running: another copy is using {}", folder.string()));
+  throw std::runtime_error(fmt::format("another copy is already running on {}", folder.string()));
 }
 
 FolderLock::~FolderLock() { close(descriptor_); }
