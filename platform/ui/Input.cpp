@@ -3,6 +3,7 @@
 #include <deque>
 
 #include "platform/base/Log.h"
+#include "platform/scene/Time.h"
 #include "platform/ui/Graphic.h"
 #include "platform/ui/PointerRouter.h"
 #include "platform/ui/SceneWalk.h"
@@ -25,6 +26,8 @@ struct State {
   PointerRouter router;
   bool began = false;
   bool released = false;
+  Vec2 pressPoint;
+  Vec2 lastPoint;  // at the end of the last frame
 };
 
 State& TheState() {
@@ -46,6 +49,7 @@ void Deliver(const Queued& event, State& state) {
   switch (event.kind) {
     case Kind::Press:
       state.began = true;
+      state.pressPoint = state.lastPoint = event.point;
       return state.router.Press(event.point);
     case Kind::Move:
       return state.router.Move(event.point);
@@ -72,6 +76,21 @@ std::optional<Vec2> Input::Touch() {
 }
 
 bool Input::TouchBegan() { return TheState().began; }
+
+std::vector<Touch> Input::Touches() {
+  const std::optional<Vec2> position = Touch();
+  if (!position) return {};
+  const State& state = TheState();
+  TouchPhase phase = *position == state.lastPoint ? TouchPhase::Stationary : TouchPhase::Moved;
+  if (state.began) phase = TouchPhase::Began;
+  if (state.released) phase = TouchPhase::Ended;
+  return {{.position = *position,
+           .rawPosition = state.pressPoint,
+           .deltaPosition = *position - state.lastPoint,
+           .deltaTime = Time::UnscaledDeltaTime(),
+           .tapCount = 1,
+           .phase = phase}};
+}
 
 std::vector<SceneObject*> Input::RaycastAll(Vec2 point) {
   std::vector<SceneObject*> hits;
@@ -122,6 +141,7 @@ void Input::QueueKey(Key key) { TheState().queue.push_back({.kind = Kind::Key, .
 void Input::Dispatch() {
   State& state = TheState();
   state.began = state.released = false;
+  state.lastPoint = state.router.Position();
   // A press, a move and a release each get a frame of their own, so that the quickest drag is
   // still picked up, followed and dropped in that order.
   for (bool touched = false; !touched && !state.queue.empty();) {

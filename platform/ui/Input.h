@@ -6,6 +6,7 @@
 
 #include "platform/base/Event.h"
 #include "platform/base/Math.h"
+#include "platform/ui/Touch.h"
 
 namespace tarsel {
 
@@ -20,6 +21,8 @@ class Input {
   static std::optional<Vec2> Touch();
   /// The press came in this frame.
   static bool TouchBegan();
+  /// The same touch in full, or nothing.
+  static std::vector<tarsel::Touch> Touches();
   /// Every object that takes the pointer at that screen point, topmost first.
   static std::vector<SceneObject*> RaycastAll(Vec2 point);
 

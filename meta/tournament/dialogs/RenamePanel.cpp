@@ -31,7 +31,7 @@ void RenamePanel::FilterName(const std::string& typed) {
   if (typed.empty()) return;
   LanguageStrUtil::Filter(typed, _tempNameStr, 1, "*", U'*');
   // Setting the same text again would move the caret to its end.
-  if (_tempNameStr != typed) _nameInput->SetTextWithoutNotify(_tempNameStr);
+  if (_tempNameStr != typed) _nameInput->SetText(_tempNameStr);
 }
 
 void RenamePanel::Confirm() {

@@ -117,7 +117,7 @@ void RankPanelRender::LiftOwnRow() {
   _fakeRankItem->SetFakeData(_lastEnterRank, Player().Name, _sorces);
   _fakeRankItem->SetCanvasGroup(1);
   _fakeRankItem->Object()->SetAnchoredPosition(PositionOf(_lastEnterRank));
-  _fakeRankItem->Object()->SetAsLastSibling();
+  _isRolling = true;
   _scaleAnimator->Play("rank_item_scale_1");
 }
 
@@ -127,16 +127,29 @@ float RankPanelRender::StartRoll() {
       std::abs(_testRender->OffsetOf(target) - _testRender->OffsetOf(TopRowFor(_lastEnterRank)));
   const float seconds = std::clamp(distance / kRollSpeed, kFlightSeconds, kLongestRollSeconds);
   const Curve curve = RollCurve();
-  SceneObject* copy = _fakeRankItem->Object();
-  Tween::AnchoredMove(copy, PositionOf(_curRank), kFlightSeconds)
+  Tween::AnchoredMove(_fakeRankItem->Object(), PositionOf(_curRank), kFlightSeconds)
       .SetEase(curve)
       .SetDelay(seconds - kFlightSeconds);
-  // The list may add row views on the way, and the copy has to stay above them.
-  _testRender->ScrollTo(target, seconds, curve).OnUpdate([copy] { copy->SetAsLastSibling(); });
+  _testRender->ScrollTo(target, seconds, curve);
   return seconds;
 }
 
+// On a long roll the copy waits at the edge of the view for its flight, instead of leaving with the
+// rows. It also has to stay above the row views that the list adds on the way.
+void RankPanelRender::LateUpdate() {
+  if (!_isRolling) return;
+  SceneObject* copy = _fakeRankItem->Object();
+  const ScrollView* view = _testRender->Scroll();
+  const float halfRow = _testRender->RowPitch() / 2;
+  const float top = -view->Offset();
+  const float bottom = top - view->Object()->Size().y;
+  const Vec2 position = copy->AnchoredPosition();
+  copy->SetAnchoredPosition({position.x, std::clamp(position.y, bottom + halfRow, top - halfRow)});
+  copy->SetAsLastSibling();
+}
+
 void RankPanelRender::LowerOwnRow() {
+  _isRolling = false;
   _scaleAnimator->Play("rank_item_scale_2");
   RankItems::SetHideRank(RankItems::kNoPlace, RankItems::kNoPlace);
   _testRender->Refresh();

@@ -21,6 +21,7 @@ class RankPanelRender : public Component {
 
  private:
   void Bind(Fields& fields) override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
   static void YuvBehaviorEvent(RankPanel::ListType listType, const std::string& from);
@@ -38,6 +39,7 @@ class RankPanelRender : public Component {
   int _lastEnterRank = 0;
   int _curRank = 0;
   int _sorces = 0;
+  bool _isRolling = false;
 };
 
 }  // namespace tarsel
