@@ -106,7 +106,9 @@ void GameView::FitTopBar() {
 void GameView::ShowModeControls() {
   const bool isTutorial = GameplayManager::Instance().Mode() == StrategyMode::Help;
   btnPause->SetInteractable(!isTutorial);
+  // The tutorial's skip button takes the place of the prop bar.
   propsCanvas->SetBlocksRaycasts(!isTutorial);
+  propsCanvas->SetAlpha(isTutorial ? 0 : 1);
   scoreDisplay->ShowBarOfMode();
   RefreshScoreText();
   SetupDailyMilestoneProgressBar();
