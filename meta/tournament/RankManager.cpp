@@ -7,6 +7,7 @@
 #include "core/GameManager.h"
 #include "core/config/ConfigsManager.h"
 #include "core/store/CommonDataManager.h"
+#include "core/store/KeldraHelper.h"
 #include "core/time/TimeUtils.h"
 #include "core/time/TimerService.h"
 #include "platform/base/Log.h"
@@ -161,6 +162,7 @@ void RankManager::startRank() {
   // Medals and the player's row are in the user record. Left to the next periodic save, a kill
   // would lose the medals and carry the old scores into this tournament.
   GameManager::Instance().SaveGameData();
+  KeldraHelper::SaveToDisk(true);
 }
 
 void RankManager::InitRankList() {

@@ -32,7 +32,9 @@ class DevToolsTest : public TournamentFixture {
     WaitUntil([] { return GameplayManager::Existing(); });
     Wait(1s);
   }
-  static bool IsGameOver() { return GameplayManager::Instance().GameplayState() == GameplayState::GameOver; }
+  static bool IsGameOver() {
+    return GameplayManager::Instance().GameplayState() == GameplayState::GameOver;
+  }
 };
 
 TEST_F(DevToolsTest, AReleaseBuildHasNone) {
@@ -71,15 +73,22 @@ TEST_F(DevToolsTest, ControlsAtHome) {
   const std::pair<const char*, std::function<bool()>> taps[] = {
       {"enableAdsToggle", [] { return !Settings().EnableAds(); }},
       {"copyClipboard", [&] { return host.clipboard == "u42"; }},
-      {"addProps", [] { return User().RotateCoins == 5 && User().UndoCoins == 5 && User().BonusBlockCoins == 5; }},
-      {"unlockDailyChallenge", [] { return Settings().IsDailyChallengeUnlocked() && User().HighestScore == 600; }},
-      {"UnlockTinyGameAllLevel", [] {
-         return User().TinyGameData.CurrentTinyGamePregressLevel == TinyGameMapManager::Instance().TotalLevelCount();
+      {"addProps",
+       [] {
+         return User().RotateCoins == 5 && User().UndoCoins == 5 && User().BonusBlockCoins == 5;
+       }},
+      {"unlockDailyChallenge",
+       [] { return Settings().IsDailyChallengeUnlocked() && User().HighestScore == 600; }},
+      {"UnlockTinyGameAllLevel",
+       [] {
+         return User().TinyGameData.CurrentTinyGamePregressLevel ==
+                TinyGameMapManager::Instance().TotalLevelCount();
        }},
       {"rankFirstLogin", robotsPlayed},
       {"rankOnline15M", robotsPlayed},
       {"rankLeaveFor4H", robotsPlayed},
-      {"getRankAward", [&] { return IsShown("TournamentsCompletedPanel") && !IsShown("Debug Panel"); }},
+      {"getRankAward",
+       [&] { return IsShown("TournamentsCompletedPanel") && !IsShown("Debug Panel"); }},
   };
   for (const auto& [control, isDone] : taps) {
     EXPECT_FALSE(isDone()) << control;
@@ -114,7 +123,8 @@ TEST_F(DevToolsTest, InputsTakeOnlyFiniteNumbersInRange) {
   StartNormalGame(*this);
   OpenPanel();
   for (const char* text : {"120", "", "12x", "nan", "inf", "1e999"}) {
-    for (const char* input : {"inputScore", "inputIntervalTime", "userEcpmInput", "inputPlusSecond"}) {
+    for (const char* input :
+         {"inputScore", "inputIntervalTime", "userEcpmInput", "inputPlusSecond"}) {
       Type(input, text);
     }
   }
@@ -142,7 +152,8 @@ TEST_P(DebugEndingTest, ClosesThePanelAndEndsTheGame) {
   User().HighestScore = 70;
   OpenPanel();
   Type("finishGameScore", "33");
-  const auto game = inChallenge ? GameManager::Instance().CurrentDailyChallengeItemData()->GameData : User().GameData;
+  const auto game = inChallenge ? GameManager::Instance().CurrentDailyChallengeItemData()->GameData
+                                : User().GameData;
   Tap(control);
   EXPECT_FALSE(IsShown("Debug Panel"));
   EXPECT_EQ(game->GameplayState, GameplayState::GameOver);
@@ -150,7 +161,8 @@ TEST_P(DebugEndingTest, ClosesThePanelAndEndsTheGame) {
   Wait(5s);
 }
 INSTANTIATE_TEST_SUITE_P(, DebugEndingTest,
-                         testing::Values(Ending{"loseCurrentGame", false, 0}, Ending{"newHighestScore", false, 71},
+                         testing::Values(Ending{"loseCurrentGame", false, 0},
+                                         Ending{"newHighestScore", false, 71},
                                          Ending{"finishGameBtn", false, 33},
                                          Ending{"completeDailyChallenge", true, 500}));
 
@@ -182,7 +194,7 @@ TEST_F(DevToolsTest, TheConsoleFollowsTheLogUntilItIsScrolled) {
   EXPECT_TRUE(ShowsText("<size=9>line 1049"));
   EXPECT_EQ(Find("lines")->GetComponent<RecyclingList>()->Count(), LogConsole::kMaxRows);
 
-  Swipe({540, 200}, {540, 900});
+  Swipe({540, 900}, {540, 200});
   Log::Warning("later");
   Frames(2);
   EXPECT_FALSE(ShowsText("later"));
@@ -193,7 +205,9 @@ TEST_F(DevToolsTest, TheConsoleFollowsTheLogUntilItIsScrolled) {
 
 TEST_F(DevToolsTest, TheDifficultyEditorClampsAndWritesBack) {
   const auto config = std::make_shared<SmartModeConfig>();
-  Prefab::Load("Prefabs/Debug/DifficultyItem").Instantiate<DebugDifficultyItemView>(nullptr)->Setup(config);
+  Prefab::Load("Prefabs/Debug/DifficultyItem")
+      .Instantiate<DebugDifficultyItemView>(nullptr)
+      ->Setup(config);
   EXPECT_EQ(TextOf("weightText"), "90.00 %");
   Tap("weightSlider");
   EXPECT_FLOAT_EQ(config->CanClearRuleWeight, 0.5f);
@@ -223,7 +237,8 @@ TEST_F(DevToolsTest, TheRangeEditorKnowsAUsableRange) {
 
 TEST_F(DevToolsTest, ATappedBlockJumpsOffTheScreenAndComesHome) {
   const SceneObject* block =
-      Prefab::Parse(R"(<Button name="block" size="200"><BlockMovement/></Button>)", "block").Instantiate(nullptr);
+      Prefab::Parse(R"(<Button name="block" size="200"><BlockMovement/></Button>)", "block")
+          .Instantiate(nullptr);
   const Vec2 home = block->Position();
   Tap("block");
   Wait(0.45s);

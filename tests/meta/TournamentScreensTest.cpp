@@ -1,6 +1,5 @@
 #include <fmt/core.h>
 
-#include "support/TournamentFixture.h"
 #include "meta/tournament/leaderboard/RankItems.h"
 #include "platform/ui/Group.h"
 #include "platform/ui/Text.h"
@@ -9,6 +8,7 @@
 #include "screens/home/HomeManager.h"
 #include "screens/home/MainPanel.h"
 #include "support/PuzzleMoves.h"
+#include "support/TournamentFixture.h"
 
 namespace tarsel {
 namespace {
@@ -38,13 +38,15 @@ class LeaderboardTest : public TournamentFixture {
   RankItems& OwnRow() {
     for (ListItem* row : Find("_testRender")->GetComponent<RecyclingList>()->Items()) {
       const bool visible = row->GetComponent<Group>()->Alpha() == 1;
-      if (visible && row->Object()->Find("_selfBg")->ActiveSelf()) return dynamic_cast<RankItems&>(*row);
+      if (visible && row->Object()->Find("_selfBg")->ActiveSelf())
+        return dynamic_cast<RankItems&>(*row);
     }
     throw std::runtime_error("the player's row is not in view");
   }
   std::vector<std::string> OwnRowTexts() {
     std::vector<std::string> texts;
-    for (const Text* text : OwnRow().Object()->GetComponentsInChildren<Text>()) texts.push_back(text->PlainText());
+    for (const Text* text : OwnRow().Object()->GetComponentsInChildren<Text>())
+      texts.push_back(text->PlainText());
     return texts;
   }
 };
@@ -63,7 +65,8 @@ TEST_F(LeaderboardTest, TheFirstVisitShowsTheGuideAndThenRollsUpFromTheBottom) {
   const SceneObject* copy = Find("_fakeRankItem");
   while (IsShown("_animationMask")) {
     Frames();
-    if (copy->GetComponent<Group>()->Alpha() > 0) ASSERT_TRUE(Find("viewport")->ContainsPoint(copy->Position()));
+    if (copy->GetComponent<Group>()->Alpha() > 0)
+      ASSERT_TRUE(Find("viewport")->ContainsPoint(copy->Position()));
   }
 
   EXPECT_NEAR(copy->Position().y, OwnRow().Object()->Position().y, 1);
@@ -139,8 +142,9 @@ TEST_F(LeaderboardTest, AfterALostGamePlayRestartsAndCloseGoesHome) {
   loseAndOpen();
   EXPECT_EQ(services.events.Last("enter_rank")["from"], "normal_game_fail");
   Tap("_playBtn");
-  WaitForHand(*this);
-  EXPECT_FALSE(IsShown("RankPanel") || IsShown("Game Over Panel"));
+  WaitUntil([&] { return !IsShown("RankPanel"); });
+  EXPECT_FALSE(IsShown("Game Over Panel"));
+  EXPECT_EQ(GameplayManager::Instance().GameplayState(), GameplayState::GameStart);
 
   loseAndOpen();
   Tap("RankPanel/_btnClose");
@@ -167,7 +171,8 @@ TEST_F(LeaderboardTest, AResultWithoutAMedalStillStartsTheNextTournament) {
   LaunchIntoTournament();
   SkipHours(7 * 24);
   WaitFor("notHaveMedal");
-  EXPECT_THAT(TextOf("totalPlace/value"), testing::StartsWith(std::to_string(Tournament().CurTotalRank())));
+  EXPECT_THAT(TextOf("totalPlace/value"),
+              testing::StartsWith(std::to_string(Tournament().CurTotalRank())));
   EXPECT_EQ(services.events.Count("show_no_medal_result"), 1);
   Tap("okBtn_nohave");
   EXPECT_EQ(Tournament().CurRankState(), RankState::Active);
@@ -194,7 +199,8 @@ TEST_F(ProfileTest, RecordsAreShownAsNewOnlyOnce) {
             fmt::format("from=awards user_name={} this_month_highest_score=2480 "
                         "last_month_highest_score=0 highest_score_reach_date=6月3日 "
                         "this_month_reach_date=6月3日 last_month_reach_date=null "
-                        "max_continue_clear=0 max_multiple_clear=0", Player().Name));
+                        "max_continue_clear=0 max_multiple_clear=0",
+                        Player().Name));
 
   Tap("_btnAward");
   Tap("_btnSelfInfo");
@@ -232,10 +238,12 @@ TEST_F(ProfileTest, OpeningATabClearsItsBadgeAndReportsItOnce) {
   EXPECT_TRUE(IsShown("_trophyRedpoint") && IsShown("_awardRedPoint"));
 
   for (const char* tab : {"_btnTrophy", "_btnTrophy", "_btnAward", "_btnAward"}) Tap(tab);
-  EXPECT_FALSE(IsShown("_trophyRedpoint") || IsShown("_awardRedPoint") || IsShown("tabBtnAward/redPoint"));
+  EXPECT_FALSE(IsShown("_trophyRedpoint") || IsShown("_awardRedPoint") ||
+               IsShown("tabBtnAward/redPoint"));
   EXPECT_FALSE(Settings().NeedShowTropyRedPoint() || Settings().NeedShowAwardRedPoint());
   EXPECT_EQ(services.events.Count("show_dailychallenge_trophy_page"), 1);
-  EXPECT_EQ(services.events.Last("show_dailychallenge_trophy_page")["this_month_trophy_progress"], "0/30");
+  EXPECT_EQ(services.events.Last("show_dailychallenge_trophy_page")["this_month_trophy_progress"],
+            "0/30");
   EXPECT_EQ(services.events.Last("show_rank_trophy_page").Own(),
             "total_score_rank_trophy=2gold_0silver_0bronze_0copper "
             "max_score_rank_trophy=0gold_0silver_0bronze_3copper");
