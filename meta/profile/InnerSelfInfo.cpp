@@ -108,6 +108,7 @@ Routine InnerSelfInfo::SetNewDataAtTheEnd(HighestScoreData entry) {
 void InnerSelfInfo::OpenEditor() {
   _goEditorNamePanel->SetActive(true);
   _inputNewName->SetText("");
+  _inputNewName->Focus();
   YuvEventTrackHelper::Get("show_change_name_page").Send();
 }
 

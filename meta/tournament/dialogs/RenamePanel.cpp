@@ -21,6 +21,7 @@ void RenamePanel::Bind(Fields& fields) {
 void RenamePanel::Start() {
   _nameInput->SetText(GameManager::Instance().UserData().SelfRankData->Name);
   _nameInput->onValueChanged.Subscribe(this, [this](const auto& typed) { FilterName(typed); });
+  _nameInput->Focus();
   OnTap(*_btnClose, this, [this] { Close(); });
   OnTap(*_btnOk, this, [this] { Confirm(); });
 }
