@@ -136,11 +136,13 @@ bool SdlHost::Draw() {
   return true;
 }
 
-Viewport SdlHost::CurrentViewport() const {
+Vec2 SdlHost::WindowSize() const {
   SDL_Point pixels{};
   SDL_GetRendererOutputSize(target_, &pixels.x, &pixels.y);
-  return Viewport::Fit(screenSize_, ToVec2(std::max(pixels.x, 1), std::max(pixels.y, 1)));
+  return ToVec2(std::max(pixels.x, 1), std::max(pixels.y, 1));
 }
+
+Viewport SdlHost::CurrentViewport() const { return Viewport::Fit(screenSize_, WindowSize()); }
 
 Vec2 SdlHost::ToScreen(int windowX, int windowY) const {
   SDL_Point points{};

@@ -28,6 +28,8 @@ class SdlHost final : public Host {
   bool Step(float seconds);
   /// Shows the scene, unless it looks as it did; says whether it was drawn.
   bool Draw();
+  /// In pixels.
+  Vec2 WindowSize() const;
 
   std::int64_t UtcNowMillis() const override;
   int UtcOffsetSeconds(std::int64_t utcMillis) const override;

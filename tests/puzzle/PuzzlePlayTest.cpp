@@ -1,7 +1,6 @@
 #include <algorithm>
 #include "core/store/CommonDataManager.h"
 #include "meta/daily/DailyChallengeItemConfig.h"
-#include "meta/daily/dialogs/ChallengeCoursePanel.h"
 #include "platform/json/Json.h"
 #include "platform/ui/Input.h"
 #include "puzzle/blocks/Block.h"
@@ -77,10 +76,6 @@ class PuzzlePlayTest : public GameTest {
     *day->GameData = game;
     User().DailyChallengeItemsData.push_back(day);
     GameManager::Instance().PlayChallenge(day->DailyDateTime, "test");
-    WaitUntil([] { return GameplayManager::Existing() != nullptr; });
-    Wait(2s);
-    for (Component* dialog : Scenes::FindComponents<ChallengeCoursePanel>())
-      Destroy(dialog->Object());
     WaitForHand(*this);
   }
 
