@@ -2,6 +2,7 @@
 
 #include <boost/algorithm/string/replace.hpp>
 
+#include "backend/user/PelkUserInfoCache.h"
 #include "core/data/DataManager.h"
 #include "core/store/CommonDataManager.h"
 #include "platform/resources/Resources.h"
@@ -152,6 +153,21 @@ TEST_F(GameManagerTest, TheBackgroundSavesAndCountsOnlyForegroundTime) {
   EXPECT_EQ(User().RotateCoins, 4);
   EXPECT_TRUE(Game().HasGameRecord());
   EXPECT_EQ(Game().GamePlayTimeInMinutes(), 5);
+}
+
+TEST_F(GameManagerTest, AnAttributionChangeCountsOnlyOnceThereIsABackendUser) {
+  LaunchToHome();
+  auto& user = PelkUserInfoCache::Instance().CurrentUser();
+  services.attribution["category"] = "paid";
+  services.ReportAttributionChange();
+  Frames();
+  user.user_id = "7";
+  services.ReportAttributionChange(false);
+  Frames();
+  services.ReportAttributionChange();
+  EXPECT_NE(user.category, "paid") << "the report waits for the main thread";
+  Frames();
+  EXPECT_EQ(user.category, "paid");
 }
 
 TEST_F(GameManagerTest, ASecondControllerGoesAway) {
