@@ -15,3 +15,6 @@ gtest_discover_tests(tarsel-tests DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 120 
 # The bot tries thousands of placements in every game.
 set_source_files_properties(tests/support/GreedyBot.cpp tests/support/PlainBoard.cpp PROPERTIES
                             COMPILE_OPTIONS "-O2;-fno-sanitize=all" SKIP_PRECOMPILE_HEADERS ON)
+
+add_test(NAME RealWindow.ADragSurvivesQuitting
+         COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/tests/window/real_window.py $<TARGET_FILE:tarsel>)
