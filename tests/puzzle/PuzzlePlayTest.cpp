@@ -2,6 +2,7 @@
 #include "core/store/CommonDataManager.h"
 #include "meta/daily/DailyChallengeItemConfig.h"
 #include "platform/json/Json.h"
+#include "platform/ui/Button.h"
 #include "platform/ui/Input.h"
 #include "puzzle/blocks/Block.h"
 #include "puzzle/board/Board.h"
@@ -256,6 +257,24 @@ TEST_F(PuzzlePlayTest, AGameSavedInTheMiddleOfADropGoesOnAfterARelaunch) {
   EXPECT_EQ(SlotWithId(3).BlockInSlot()->YTileCount(), 3);
   EXPECT_EQ(SlotWithId(0).BlockInSlot()->XTileCount(), 5);
   EXPECT_EQ(Game().SnapShotItemDataList->size(), 2u);
+}
+
+TEST_F(PuzzlePlayTest, AnUndoOrAWayHomeInTheMiddleOfADropMeetsTheWholeDrop) {
+  StartNormalGame(*this, ArrangeGame("#########.", {101, 101, 101}));
+  ScoreManager::Instance().AddUndoCoins(1);
+  Drag(*this, 2, 5, 5);
+  const std::string before = ShownBoard();
+  BeginDrop(1, 1, 10);
+  Find("undoPropButton")->GetComponentInChildren<Button>()->onClick.Raise();
+  Wait(0.1s);
+  EXPECT_EQ(ShownBoard(), before);
+  EXPECT_EQ(Game().CurrentScore, 1);
+
+  BeginDrop(1, 1, 10);
+  GameManager::Instance().GotoHome();
+  EXPECT_EQ(User().GameData->CurrentScore, 12);
+  Wait(2s);
+  EXPECT_EQ(User().GameData->CurrentScore, 12);
 }
 
 TEST_F(PuzzlePlayTest, ARestartInTheMiddleOfALosingDropStartsAFreshGame) {
