@@ -15,6 +15,7 @@
 #include "core/config/GameConst.h"
 #include "core/store/CommonDataManager.h"
 #include "core/time/TimerService.h"
+#include "devtools/Clipboard.h"
 #include "devtools/LogConsole.h"
 #include "devtools/NumberInput.h"
 #include "meta/tournament/RankManager.h"
@@ -44,7 +45,9 @@ bool IsPlaying(GameState state) {
   return GameManager::Instance().GameState() == state && GameplayManager::Existing();
 }
 
-bool IsPlayingForPoints() { return IsPlaying(GameState::Gameplay) || IsPlaying(GameState::Challenge); }
+bool IsPlayingForPoints() {
+  return IsPlaying(GameState::Gameplay) || IsPlaying(GameState::Challenge);
+}
 
 std::optional<int> ReadIntegerOrComplain(const std::string& text) {
   const std::optional<int> number = ReadTyped<int>(text);
@@ -63,8 +66,10 @@ void LogReadiness(const char* kind, MediationAdFacade& ads, const std::string& u
 void LogAdsAndGame() {
   if (!IsPlayingForPoints() && !IsPlaying(GameState::TinyGame)) return;
   LogReadiness("Banner", MediationBannerHelper::Instance(), AdUnitID::BannerAdUnitID());
-  LogReadiness("RewardedVideo", MediationRewardedVideoHelper::Instance(), AdUnitID::RewardedVideoAdUnitID());
-  LogReadiness("InterstitialAd", MediationInterstitialHelper::Instance(), AdUnitID::InterstitialAdUnitID());
+  LogReadiness("RewardedVideo", MediationRewardedVideoHelper::Instance(),
+               AdUnitID::RewardedVideoAdUnitID());
+  LogReadiness("InterstitialAd", MediationInterstitialHelper::Instance(),
+               AdUnitID::InterstitialAdUnitID());
   ShowConsole();
   GameplayManager::Instance().LogGameState();
 }
@@ -166,7 +171,7 @@ void DebugPanel::SetUpDeviceControls() {
   UserIdText->SetText("UserId:" + userId);
   AppVersionText->SetText("Version:" + Host::Current().AppVersion());
   OnTap(*copyClipboard, this, [this] {
-    if (!userId.empty()) Host::Current().SetClipboard(userId);
+    if (!userId.empty()) Clipboard::CopyClipboard(userId);
   });
   showConsole->onClick.Subscribe(this, ShowConsole);
   logGameState->onClick.Subscribe(this, LogAdsAndGame);
@@ -237,12 +242,14 @@ void DebugPanel::SetUpUnlockControls() {
 void DebugPanel::SetUpAdControls() {
   enableAdsToggle->SetIsOn(Settings().EnableAds());
   enableAdsToggle->onValueChanged.Subscribe(this, [](bool on) { Settings().SetEnableAds(on); });
-  localAdsButton->onClick.Subscribe(this, [] { WindowUtils::ShowLocalAdsDialog("debug", "debug"); });
+  localAdsButton->onClick.Subscribe(this,
+                                    [] { WindowUtils::ShowLocalAdsDialog("debug", "debug"); });
 
   const std::string revenue = fmt::format("{}", Settings().LifetimeRevenue());
   userLtvTMP->SetText("ecpm:" + revenue);
   userEcpmInput->SetText(revenue);
-  OnNumberSubmitted<double>(*userEcpmInput, this, [](double value) { Settings().SetLifetimeRevenue(value); });
+  OnNumberSubmitted<double>(*userEcpmInput, this,
+                            [](double value) { Settings().SetLifetimeRevenue(value); });
 }
 
 void DebugPanel::SetUpTournamentControls() {
@@ -260,7 +267,8 @@ void DebugPanel::ShowTournamentResult() {
   auto* mainPanel = Scenes::FindComponent<MainPanel>();
   if (!root || !mainPanel) return;
   const RankManager& tournament = RankManager::Instance();
-  WindowUtils::ShowTournamentsCompletedPanel(*root, mainPanel, tournament.CurTotalRank(), tournament.CurBestRank());
+  WindowUtils::ShowTournamentsCompletedPanel(*root, mainPanel, tournament.CurTotalRank(),
+                                             tournament.CurBestRank());
   Close();
 }
 
