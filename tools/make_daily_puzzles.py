@@ -20,6 +20,7 @@ LAST = SIZE - 1
 CELLS = [(row, column) for row in range(SIZE) for column in range(SIZE)]
 PATTERN_CELLS = range(16, 33)
 MOST_NUMBERED = 8
+MOST_EXTRA_CLEARS = 12
 
 
 def mirrored(row, column):
@@ -38,8 +39,8 @@ def kaleidoscope(row, column):
     return mirrored(row, column) | mirrored(column, row)
 
 
-# Each gives the cells that must look like the one at (row, column). All have a mirror line: patterns
-# that are only turned come out as hooked crosses.
+# Each gives the cells that must look like the one at (row, column). All have a mirror line:
+# patterns that are only turned come out as hooked crosses.
 SYMMETRIES = [kaleidoscope, mirrored, folded, kaleidoscope, mirrored, crossed]
 
 
@@ -63,12 +64,13 @@ def has_full_line(puzzle):
 
 
 def is_fair(puzzle):
-    """The largest blocks fit, and no cell can be filled only by the single block."""
+    """The largest blocks fit, no cell needs the single block, and the numbers are not too high."""
     walled_in = any(
         cell not in puzzle and all(other in puzzle for other in neighbours(*cell)) for cell in CELLS
     )
     roomy = all(has_room(puzzle, *block) for block in ((3, 3), (1, 5), (5, 1)))
-    return roomy and not walled_in and not has_full_line(puzzle)
+    stubborn = sum(puzzle.values()) - len(puzzle) > MOST_EXTRA_CLEARS
+    return roomy and not (walled_in or stubborn or has_full_line(puzzle))
 
 
 def grow_pattern(rng, symmetry):
