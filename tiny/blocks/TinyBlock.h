@@ -21,6 +21,7 @@ class TinyBlock : public Component {
   /// Makes the pieces and lays the block on those cells of the tray, whose layer is its parent.
   void Setup(const std::vector<TinyCell>& cells, int blockColorId);
 
+  SceneObject* ViewTransform() const { return Object(); }
   int ColorId() const { return colorId; }
   const std::vector<Ref<TinyBlockPiece>>& TinyBlockPieces() const { return blockPieces; }
   /// The block's size in cells.

@@ -13,6 +13,9 @@ class TinyBlockPiece : public TinyBlockDragArea {
   void Setup(int columnOffset, int rowOffset, int colorId);
   int DisplayXCoordinateOfBlock() const { return offsetColumns; }
   int DisplayYCoordinateOfBlock() const { return offsetRows; }
+  Vec2 OriginalLogicCoordinateOfBlock() const {
+    return {static_cast<float>(offsetColumns), static_cast<float>(offsetRows)};
+  }
 
   /// The cell it lies on or is aimed at, or null.
   TinyTile* CastedTile() const { return castedTile; }
