@@ -8,7 +8,6 @@
 #include <stdexcept>
 
 #include "ads_analytics/ads/AdRewardManager.h"
-#include "ads_analytics/events/EventLogger.h"
 #include "ads_analytics/events/YuvEventTrackHelper.h"
 #include "ads_analytics/mediation/MediationSdk.h"
 #include "backend/Client.h"
@@ -24,6 +23,7 @@
 #include "core/time/TimerService.h"
 #include "core/user/UserDataStorage.h"
 #include "devtools/DebugStarter.h"
+#include "meta/daily/DailyChallengeUnlock.h"
 #include "meta/tournament/RankManager.h"
 #include "platform/analytics/Umeng.h"
 #include "platform/base/Log.h"
@@ -85,12 +85,7 @@ void CountLoginDay() {
 void UnlockDailyChallengeIfEarned(const UserData& user) {
   const bool earned = user.HighestScore >= GameConst::ScoreOfUnlockChallenge ||
                       Settings().HasDisplayChallengeCourse();
-  if (!earned || Settings().IsDailyChallengeUnlocked()) return;
-  Settings().SetIsDailyChallengeUnlocked(true);
-  YuvEventTrackHelper::Get("unlock_dailychallenge")
-      .With("unlock_score", GameConst::ScoreOfUnlockChallenge)
-      .Send();
-  EventLogger::UnlockDailyChallenge();
+  if (earned) UnlockDailyChallenge();
 }
 
 void LogAppLaunch(const std::string& from) {

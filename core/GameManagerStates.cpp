@@ -5,8 +5,7 @@
 #include "ads_analytics/events/YuvEventTrackHelper.h"
 #include "core/GameManager.h"
 #include "core/data/DataManager.h"
-#include "core/store/CommonDataManager.h"
-#include "platform/analytics/Umeng.h"
+#include "core/user/GameStarts.h"
 #include "puzzle/drag/DraggableSlotManager.h"
 #include "puzzle/modes/StrategyMode.h"
 #include "screens/dialogs/CommonTransitionView.h"
@@ -18,9 +17,7 @@ namespace {
 
 bool Always() { return true; }
 
-void FinishDropBeforeLeaving() {
-  DraggableSlotManager::Instance().CompletePendingDrop();
-}
+void FinishDropBeforeLeaving() { DraggableSlotManager::Instance().CompletePendingDrop(); }
 
 }  // namespace
 
@@ -74,16 +71,7 @@ void GameManager::PlayChallenge(DateTime dailyTime, const std::string& from) {
     UserData().DailyChallengeItemsData.push_back(dailyChallengeItemData);
   }
 
-  DailyChallengeItemData& day = *dailyChallengeItemData;
-  auto& settings = CommonDataManager::Instance();
-  ++day.ChallengeData.HistoryStartTimes;
-  settings.SetHistoryChallengeStartNums(settings.HistoryChallengeStartNums() + 1);
-  ++UserData().DailyGameData->ChallengeModeStartTimes;
-
-  YuvEventTrackHelper::Get("start_dailychallenge")
-      .StartDailyChallenge(day.GameData->CurrentScore, day, from, isContinue)
-      .Send();
-  Umeng::Event("start_dailychallenge", {{"challenge_id", std::to_string(day.ChallengeData.Index)}});
+  CountChallengeStart(*dailyChallengeItemData, from, isContinue);
   SwitchTo(GameState::Challenge, Constants::GameSceneName);
 }
 
@@ -109,8 +97,9 @@ std::shared_ptr<DailyChallengeItemData> GameManager::GenerateDailyChallengeItemD
       tables.FindChallengeItemConfigByIndex(puzzle.Index, puzzle.RealIndex).CopyPieces();
   puzzle.BindTimes = 1;
   if (puzzle.RealIndex != DataManager::kTutorialRealIndex) {
-    puzzle.BindTimes += std::ranges::count(
-        playedDays, puzzle.RealIndex, [](const auto& played) { return played->ChallengeData.RealIndex; });
+    puzzle.BindTimes += std::ranges::count(playedDays, puzzle.RealIndex, [](const auto& played) {
+      return played->ChallengeData.RealIndex;
+    });
   }
   return day;
 }
@@ -121,7 +110,9 @@ void GameManager::PlayTinyGame(int levelId) {
   gameState = GameState::TinyGame;
   TinyGameMapManager::Instance().SetCurrentLevelId(levelId);
   const int startTimes = UserData().TinyGameData.CountLevelStart(levelId);
-  YuvEventTrackHelper::Get("start_tinygame").StartTinygame(levelId, startTimes, "tinygame_play").Send();
+  YuvEventTrackHelper::Get("start_tinygame")
+      .StartTinygame(levelId, startTimes, "tinygame_play")
+      .Send();
   WindowUtils::ShowTransitionWindow().Transition(Always,
                                                  [] { Scenes::Load(Constants::GameSceneName); });
 }

@@ -13,11 +13,13 @@ namespace {
 
 constexpr int kAwardTypeCount = 8;
 
-void RepairGame(std::shared_ptr<GameData>& game, const std::string& name) {
+// True when the game had to be replaced.
+bool RepairGame(std::shared_ptr<GameData>& game, const std::string& name) {
   const auto fault = FindGameDataFault(*game);
-  if (!fault) return;
+  if (!fault) return false;
   Log::Error("The saved {} is replaced by a new one: {}", name, *fault);
   game = std::make_shared<GameData>();
+  return true;
 }
 
 bool IsPossiblePiece(const std::shared_ptr<ChallengeBlockPiece>& piece) {
@@ -36,11 +38,13 @@ void RepairDay(DailyChallengeItemData& day, int position) {
   }
   if (!std::ranges::all_of(puzzle.ChallengeBlockPieces, IsPossiblePiece)) {
     Log::Error("The saved {} starts over: a preset cell is off the board", name);
-    puzzle.ChallengeBlockPieces =
-        tables.FindChallengeItemConfigByIndex(puzzle.Index, puzzle.RealIndex).CopyPieces();
     day.GameData = std::make_shared<GameData>();
+  } else if (!RepairGame(day.GameData, name)) {
+    return;
   }
-  RepairGame(day.GameData, name);
+  // The old game has used up some of the presets' clears.
+  puzzle.ChallengeBlockPieces =
+      tables.FindChallengeItemConfigByIndex(puzzle.Index, puzzle.RealIndex).CopyPieces();
 }
 
 // The screens look awards up by their place in the list.

@@ -7,6 +7,7 @@
 #include "ads_analytics/events/YuvEventNameConstant.h"
 #include "ads_analytics/events/YuvEventTrackHelper.h"
 #include "core/store/CommonDataManager.h"
+#include "core/user/GameStarts.h"
 #include "meta/milestones/PropTaskManager.h"
 #include "platform/analytics/Umeng.h"
 #include "platform/base/Log.h"
@@ -43,12 +44,12 @@ std::unique_ptr<IGameStrategy> MakeStrategy(GameState state) {
   }
 }
 
-DailyGameData& GamesOfToday() { return GameManager::Instance().UserData().DailyGameData.value(); }
-
-void CountNormalStart() {
-  CommonDataManager& settings = CommonDataManager::Instance();
-  settings.SetHistoryGameStartNums(settings.HistoryGameStartNums() + 1);
-  ++GamesOfToday().NormalModeStartTimes;
+/// A game that was left at its result or its second chance cannot be taken up again.
+void DiscardEndedGame(IGameStrategy& strategy) {
+  const GameplayState saved = strategy.GetGameData().GameplayState;
+  if (saved == GameplayState::GameOver || saved == GameplayState::GameChanceToContinue) {
+    strategy.ClearGameData();
+  }
 }
 
 void CompleteLastDrop() {
@@ -75,10 +76,7 @@ void GameplayManager::OnCreate() {
     return;
   }
   gameStrategy = MakeStrategy(GameManager::Instance().GameState());
-  const tarsel::GameplayState saved = GameData().GameplayState;
-  const bool hasEnded =
-      saved == GameplayState::GameOver || saved == GameplayState::GameChanceToContinue;
-  if (hasEnded && Mode() != StrategyMode::TinyGame) gameStrategy->ClearGameData();
+  if (Mode() != StrategyMode::TinyGame) DiscardEndedGame(*gameStrategy);
   SetGameplayState(GameplayState::GameStart);
 }
 
@@ -195,18 +193,10 @@ void GameplayManager::CountNormalReplay(const std::string& from) {
 }
 
 void GameplayManager::CountChallengeReplay(const std::string& from) {
-  CommonDataManager& settings = CommonDataManager::Instance();
-  settings.SetHistoryChallengeStartNums(settings.HistoryChallengeStartNums() + 1);
-  ++GamesOfToday().ChallengeModeStartTimes;
   DailyChallengeItemData& day = *GameManager::Instance().CurrentDailyChallengeItemData();
-  ++day.ChallengeData.HistoryStartTimes;
-
-  YuvEventTrackHelper::Get(YuvEventNameConstant::START_DAILYCHALLENGE)
-      .StartDailyChallenge(GameData().CurrentScore, day, from, false)
-      .Send();
-  const std::string challengeId = std::to_string(day.ChallengeData.Index);
-  Umeng::Event(UmengEventNameConstant::start_dailychallenge, {{"challenge_id", challengeId}});
-  Umeng::Event(UmengEventNameConstant::restart_dailychallenge, {{"challenge_id", challengeId}});
+  CountChallengeStart(day, from, false);
+  Umeng::Event(UmengEventNameConstant::restart_dailychallenge,
+               {{"challenge_id", std::to_string(day.ChallengeData.Index)}});
 }
 
 void GameplayManager::ClearGameplayData() {
@@ -239,6 +229,7 @@ void GameplayManager::HandleHelpOver(const std::string& action) {
   GameManager::Instance().SetGameState(GameState::Gameplay);
   ClearGameplayData();
   gameStrategy = std::make_unique<GameNormalMode>();
+  DiscardEndedGame(*gameStrategy);
   CountNormalStart();
   EventLogger::LogStartNormalGame("guide_complete", "new");
   SetGameplayState(GameplayState::GameStart);

@@ -38,12 +38,6 @@ void AwardTrophy(int month) {
   settings.SetNeedShowTropyRedPoint(true);
 }
 
-bool IsMonthComplete(int year, int month) {
-  const UserData& user = GameManager::Instance().UserData();
-  return std::ssize(user.FindReachedGoalChallengeItemsDataByYearAndMonth(year, month)) ==
-         DateTime::DaysInMonth(year, month);
-}
-
 }  // namespace
 
 GameChallengeMode::GameChallengeMode() {
@@ -77,7 +71,8 @@ void GameChallengeMode::OnScoreUpdate() {
   DailyChallengeItemData& day = ChallengeItemData();
   if (day.ChallengeData.HasReachedGoal || !HasReachedGoal()) return;
   AwardMedal(day.ChallengeData);
-  if (IsMonthComplete(day.Year(), day.Month())) AwardTrophy(day.Month());
+  const UserData& user = GameManager::Instance().UserData();
+  if (user.IsMonthChallengeCompleted(day.DailyDateTime)) AwardTrophy(day.Month());
 }
 
 }  // namespace tarsel

@@ -2,13 +2,10 @@
 
 #include <fmt/format.h>
 #include <utility>
-#include "ads_analytics/events/EventLogger.h"
-#include "ads_analytics/events/YuvEventNameConstant.h"
-#include "ads_analytics/events/YuvEventTrackHelper.h"
 #include "core/config/GameConst.h"
-#include "core/store/CommonDataManager.h"
 #include "core/time/TimeUtils.h"
 #include "core/time/TimerService.h"
+#include "meta/daily/DailyChallengeUnlock.h"
 #include "puzzle/gameplay/GameplayManager.h"
 #include "puzzle/score/SnapShotController.h"
 
@@ -22,16 +19,6 @@ constexpr int kScoreRangeLimits[] = {100, 300, 500, 800, 1000, 1500, 3000, 5000,
 UserData& User() { return GameManager::Instance().UserData(); }
 
 GameData& Game() { return GameplayManager::Instance().GameData(); }
-
-void UnlockDailyChallengeAt(int score) {
-  CommonDataManager& settings = CommonDataManager::Instance();
-  if (score < GameConst::ScoreOfUnlockChallenge || settings.IsDailyChallengeUnlocked()) return;
-  settings.SetIsDailyChallengeUnlocked(true);
-  YuvEventTrackHelper::Get(YuvEventNameConstant::UNLOCK_DAILYCHALLENGE)
-      .With("unlock_score", GameConst::ScoreOfUnlockChallenge)
-      .Send();
-  EventLogger::UnlockDailyChallenge();
-}
 
 void CountGoodGameAt(int score) {
   if (score < GameConst::ScoreRequiredForEasyMode || Game().HasReachedRequiredScoreOfEasyMode)
@@ -84,7 +71,7 @@ void ScoreManager::SetCurrentScore(int value) {
 }
 
 void ScoreManager::OnNormalScore(int value, int delta) {
-  UnlockDailyChallengeAt(value);
+  if (value >= GameConst::ScoreOfUnlockChallenge) UnlockDailyChallenge();
   CountGoodGameAt(value);
 
   const bool beatsToday = TodayBestInfo() && RaiseBest(TodayBestInfo()->BestScore, value);

@@ -4,7 +4,7 @@
 #include "ads_analytics/events/EventLogger.h"
 #include "ads_analytics/events/YuvEventTrackHelper.h"
 #include "core/GameManager.h"
-#include "core/store/CommonDataManager.h"
+#include "core/user/GameStarts.h"
 #include "core/user/UserData.h"
 #include "platform/analytics/Umeng.h"
 #include "screens/widgets/Interstitial.h"
@@ -33,11 +33,9 @@ Routine LaunchNewGame(LaunchOrigin origin) {
   co_await WaitForLaunchInterstitial("home_new_game");
 
   auto& controller = GameManager::Instance();
-  auto& settings = CommonDataManager::Instance();
   UserData& user = controller.UserData();
   const bool fromHome = origin == LaunchOrigin::Home;
-  settings.SetHistoryGameStartNums(settings.HistoryGameStartNums() + 1);
-  ++user.DailyGameData.value().NormalModeStartTimes;
+  CountNormalStart();
   if (controller.HasGameRecord()) {
     if (fromHome) {
       ReportSavedGame("restart_nomal_game", *user.GameData, "home");

@@ -361,6 +361,10 @@ TEST_P(DamagedSaveTest, LosesOnlyWhatIsImpossibleAndStillPlays) {
   EXPECT_EQ(day->GameData->CurrentScore == 77, damage.keepsDaysGame);
   EXPECT_NO_THROW(DataManager::Instance().FindChallengeItemConfigByIndex(
       day->ChallengeData.Index, day->ChallengeData.RealIndex));
+  // The saved day has one preset cell; the game that replaces a bad one gets all of its puzzle's.
+  if (std::string_view(damage.name) == "ShortBoard") {
+    EXPECT_GT(day->ChallengeData.ChallengeBlockPieces.size(), 1u);
+  }
 
   Game().PlayGame();
   FinishTransition();

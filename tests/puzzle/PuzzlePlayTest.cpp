@@ -369,6 +369,20 @@ TEST_F(PuzzlePlayTest, AQuestLevelLeavesTheSavedGameAlone) {
   EXPECT_GT(User().TinyGameData.TinyCurrentGameInfoModel->UseTime, 1);
 }
 
+TEST_F(PuzzlePlayTest, AFirstTutorialFinishedLateDoesNotReviveALostGame) {
+  LaunchWithoutRewards(*this);
+  CommonDataManager::Instance().SetIsShowHelpOnLaunch(true);
+  *User().GameData = ArrangeGame(kCheckerboard, {901, 901, 0});
+  User().GameData->CurrentScore = 300;
+  User().GameData->GameplayState = GameplayState::GameOver;
+  GameManager::Instance().ShowHelp();
+  Wait(std::chrono::seconds(1));
+
+  GameplayManager::Instance().HandleHelpOver("skip");
+  EXPECT_EQ(State(), GameplayState::GameStart);
+  EXPECT_EQ(Game().CurrentScore, 0);
+}
+
 TEST_F(PuzzlePlayTest, EachBestIsAnnouncedOnceAndNeverLowered) {
   LaunchToHome();
   User().HighestScore = 550;
