@@ -149,16 +149,17 @@ void AdRewardManager::ReportBanner(const char* eventName, const OptionalAdInfo& 
   YuvBehaviorEventModel& event = AdEvent(eventName, adInfo);
   if (auto* observer = PendingBannerObserver()) event.With(key::place, observer->AdPlace());
   event.Send();
-  Umeng::Event(eventName, {{key::game_mode, EventLogger::GameMode()}});
 }
 
 void AdRewardManager::OnBannerAdDisplayed(const OptionalAdInfo& adInfo) {
   ReportBanner(name::SHOW_BANNER, adInfo);
   ReportRevenue(adInfo);
+  Umeng::Event(name::SHOW_BANNER, {{key::game_mode, EventLogger::GameMode()}});
 }
 
 void AdRewardManager::OnBannerAdClicked(const OptionalAdInfo& adInfo) {
   ReportBanner(name::CLICK_BANNER, adInfo);
+  Umeng::Event(name::CLICK_BANNER, {{key::game_mode, EventLogger::GameMode()}});
 }
 
 // Both kinds of full-screen ad.

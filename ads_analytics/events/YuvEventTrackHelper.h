@@ -8,8 +8,8 @@ namespace tarsel {
 
 /// Sends behaviour events, each in one sweep and on the main thread:
 ///
-///     YuvEventTrackHelper::Get("call_video").GameModeAndChallengeInfo().With("place",
-///     place).Send();
+///     YuvEventTrackHelper::Get("call_video")
+///         .GameModeAndChallengeInfo().With("place", place).Send();
 class YuvEventTrackHelper {
  public:
   YuvEventTrackHelper() = delete;

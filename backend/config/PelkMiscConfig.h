@@ -4,7 +4,7 @@
 
 namespace tarsel {
 
-/// The sums of interstitial revenue at which threshold events are sent.
+/// The prices of an interstitial from which threshold events are sent.
 struct InsConfig {
   double uac_threshold_allplatform_ins = 10000;
   double uac_threshold_admob_ins = 2950;
