@@ -177,7 +177,7 @@ void DebugPanel::SetUpDeviceControls() {
   logGameState->onClick.Subscribe(this, LogAdsAndGame);
 
   ShowTime();
-  inputPlusSecond->onEndEdit.Subscribe(this, [this](const std::string& text) {
+  inputPlusSecond->onSubmit.Subscribe(this, [this](const std::string& text) {
     const std::optional<int> seconds = ReadIntegerOrComplain(text);
     if (!seconds) return;
     TimerService::Instance().DebugOffset += TimeSpan::FromSeconds(*seconds);

@@ -20,7 +20,7 @@ std::optional<Number> ReadTyped(const std::string& text) {
 /// Hands every number submitted in the field to `apply`; other text changes nothing.
 template <class Number>
 void OnNumberSubmitted(InputField& field, const Tracked* owner, std::function<void(Number)> apply) {
-  field.onEndEdit.Subscribe(owner, [apply = std::move(apply)](const std::string& text) {
+  field.onSubmit.Subscribe(owner, [apply = std::move(apply)](const std::string& text) {
     if (const std::optional<Number> number = ReadTyped<Number>(text)) apply(*number);
   });
 }

@@ -93,7 +93,7 @@ void InputField::Press(Key key) {
     case Key::Delete:
       return Replace(caret_, After(caret_), "");
     case Key::Enter:
-      return EndEdit();
+      return Submit();
     case Key::Left:
       caret_ = Before(caret_);
       break;
@@ -127,9 +127,9 @@ void InputField::Blur() {
   Show();
 }
 
-void InputField::EndEdit() {
+void InputField::Submit() {
   Blur();
-  onEndEdit.Raise(std::string(content_));
+  onSubmit.Raise(std::string(content_));
 }
 
 void InputField::OnPointerClick(const PointerEvent& event) {
@@ -150,7 +150,7 @@ void InputField::Update() {
   caretMark_->SetActive(std::fmod(Time::UnscaledNow() - blinkStart_, kBlinkSeconds) <
                         kBlinkSeconds / 2);
   const auto touch = Input::Touch();
-  if (touch && Input::TouchBegan() && !Object()->ContainsPoint(*touch)) EndEdit();
+  if (touch && Input::TouchBegan() && !Object()->ContainsPoint(*touch)) Blur();
 }
 
 void InputField::OnDisable() {

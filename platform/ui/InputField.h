@@ -17,8 +17,8 @@ class InputField : public Control {
 
   /// Raised when the text changes, by typing or by `SetText`.
   Event<const std::string&> onValueChanged;
-  /// Raised on Enter, and when a press elsewhere takes the focus.
-  Event<const std::string&> onEndEdit;
+  /// Raised on Enter. A press elsewhere only takes the focus.
+  Event<const std::string&> onSubmit;
 
   const std::string& Content() const { return content_; }
   /// Cut to the character limit.
@@ -39,7 +39,7 @@ class InputField : public Control {
 
  private:
   void Blur();
-  void EndEdit();
+  void Submit();
   void Insert(const std::string& typed);
   void Press(Key key);
   void Replace(size_t from, size_t to, const std::string& text);

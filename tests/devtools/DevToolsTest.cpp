@@ -137,6 +137,11 @@ TEST_F(DevToolsTest, InputsTakeOnlyFiniteNumbersInRange) {
   EXPECT_TRUE(Logged("Input Illegal"));
   Type("inputScore", "-4");
   EXPECT_EQ(ScoreManager::Instance().CurrentScore(), 0);
+
+  Type("inputPlusSecond", "60");
+  Tap("inputPlusSecond");
+  Tap("addProps");
+  EXPECT_EQ(TimerService::Instance().DebugOffset, TimeSpan::FromMinutes(3)) << "only Enter submits";
 }
 
 struct Ending {
