@@ -1,6 +1,8 @@
 #include "core/user/UserDataRepair.h"
 
 #include <algorithm>
+#include <boost/describe/members.hpp>
+#include <boost/mp11/algorithm.hpp>
 
 #include "core/data/DataManager.h"
 #include "core/user/UserData.h"
@@ -12,6 +14,8 @@ namespace tarsel {
 namespace {
 
 constexpr int kAwardTypeCount = 8;
+/// Beyond the reach of play, and with room left to count on.
+constexpr int kLargestCount = 1'000'000'000;
 
 // True when the game had to be replaced.
 bool RepairGame(std::shared_ptr<GameData>& game, const std::string& name) {
@@ -57,6 +61,24 @@ void PutAwardsInOrder(std::vector<AwardsData>& awards) {
   awards = std::move(ordered);
 }
 
+// Reins in every integer of a record, so that no counter overflows with the next game.
+template <class T>
+void CapCounters(T& value) {
+  using namespace boost::describe;
+  if constexpr (std::is_same_v<T, int>) {
+    value = std::clamp(value, -kLargestCount, kLargestCount);
+  } else if constexpr (has_describe_members<T>::value) {
+    boost::mp11::mp_for_each<describe_members<T, mod_public>>(
+        [&](auto member) { CapCounters(value.*member.pointer); });
+  } else if constexpr (requires { *value; }) {
+    if (value) CapCounters(*value);
+  } else if constexpr (requires { value.second; }) {
+    CapCounters(value.second);
+  } else if constexpr (std::ranges::range<T>) {
+    for (auto&& element : value) CapCounters(element);
+  }
+}
+
 }  // namespace
 
 void RepairUserData(UserData& user) {
@@ -64,6 +86,7 @@ void RepairUserData(UserData& user) {
   int position = 0;
   for (const auto& day : user.DailyChallengeItemsData) RepairDay(*day, position++);
   PutAwardsInOrder(user.AwardsDatas);
+  CapCounters(user);
 }
 
 }  // namespace tarsel

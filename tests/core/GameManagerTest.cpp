@@ -337,6 +337,14 @@ TEST_F(UserDataTest, AnUnreadableRecordIsKeptAside) {
   }
 }
 
+TEST_F(UserDataTest, CountersAtTheLargestIntegerStillCountOn) {
+  LaunchWith(R"({"TinyGameData":{"TinyStartTimes":2147483647,
+                                 "TinyLevelsInfos":{"1":{"StartTimes":2147483647}}}})");
+  Game().PlayTinyGame(1);
+  EXPECT_GT(User().TinyGameData.TinyStartTimes, 1'000'000);
+  EXPECT_GT(User().TinyGameData.LevelInfo(1).StartTimes, 1'000'000);
+}
+
 struct Damage {
   const char* name;
   const char* intact;
