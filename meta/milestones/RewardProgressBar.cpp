@@ -56,12 +56,12 @@ void RewardProgressBar::Setup(const PropTaskManager::TaskList& rewardTasks) {
   if (std::exchange(isLive, true)) return;
 
   Tasks().OnDailyMilestoneScoreUpdate.Subscribe(this, [this] { OnDailyMilestoneScoreUpdate(); });
-  Tasks().OnTaskSeriesChange.Subscribe(this, [this] { shouldRefreshTaskSeries = true; });
-  Tasks().OnAllTaskCompleted.Subscribe(this, [this] { shouldRefreshTaskSeries = true; });
+  Tasks().OnTaskSeriesChange.Subscribe(this, [this] { OnTaskSeriesChange(); });
+  Tasks().OnAllTaskCompleted.Subscribe(this, [this] { OnAllTaskComplete(); });
   Tasks().OnTaskRewardClaim.Subscribe(
-      this, [this](const PropRewardTask& task) { waitToClaimTask.push_back(task); });
+      this, [this](const PropRewardTask& task) { OnTaskRewardClaim(task); });
   Tasks().OnTaskChainRebuilt.Subscribe(this, [this] { OnTaskChainRebuilt(); });
-  GameManager::Instance().WillDropToClear.Subscribe(this, [this] { hasBlockDrap = true; });
+  GameManager::Instance().WillDropToClear.Subscribe(this, [this] { OnWillDropToClear(); });
 }
 
 Vec2 RewardProgressBar::fillEndPosition() const { return image_fillEnd->AnchoredPosition(); }
@@ -100,11 +100,12 @@ void RewardProgressBar::Clear() {
 
 void RewardProgressBar::AddMarkerView(RewardModel& model) {
   const bool trophy = model.isTrophy();
-  SceneObject* marker = Instantiate(trophy ? trophyTemplate : milestoneTemplate, milestoneContainer);
+  SceneObject* marker =
+      Instantiate(trophy ? trophyTemplate : milestoneTemplate, milestoneContainer);
   marker->SetAnchoredPosition(
       {progress2X(model.progress, mileStoneViewLength), trophy ? kTrophyMarkerY : 0});
   auto* view = marker->GetComponent<Animator>();
-  view->SetBool("isOpen", model.state);
+  UpdateRewardView(model, *view);
   if (trophy) {
     marker->Find("container/open")->SetActive(model.state);
     marker->Find("container/close")->SetActive(!model.state);
@@ -112,6 +113,12 @@ void RewardProgressBar::AddMarkerView(RewardModel& model) {
   model.viewIndex = static_cast<int>(mileStoneViews.size());
   mileStoneViews.emplace_back(view);
 }
+
+void RewardProgressBar::UpdateRewardView(const RewardModel& model, Animator& view) {
+  view.SetBool("isOpen", model.state);
+}
+
+void RewardProgressBar::TriggerRewardAnimation(Animator& view) { view.SetTrigger("open"); }
 
 float RewardProgressBar::progress2X(float progress, float width) const {
   return (progress - 0.5f) * width + (progress == 1 ? trophyOffsetX : 0);
@@ -188,7 +195,7 @@ void RewardProgressBar::UpdateProgressView(float progress) {
 void RewardProgressBar::OpenNextGoal() {
   RewardModel& model = rewardProgressValues[reachedGoals.front()];
   reachedGoals.pop_front();
-  mileStoneViews[model.viewIndex]->SetTrigger("open");
+  TriggerRewardAnimation(*mileStoneViews[model.viewIndex]);
   CheckClaimReward(model);
   model.state = true;
 }

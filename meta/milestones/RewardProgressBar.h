@@ -50,6 +50,8 @@ class RewardProgressBar : public Component {
   void ShowSeries(const PropTaskManager::TaskList& rewardTasks);
   void RefreshTaskSeries();
   void AddMarkerView(RewardModel& model);
+  static void UpdateRewardView(const RewardModel& model, Animator& view);
+  static void TriggerRewardAnimation(Animator& view);
   float progress2X(float progress, float width) const;
 
   void PlaySeriesChange(float from, float to);
@@ -66,6 +68,10 @@ class RewardProgressBar : public Component {
   void ReleaseUnshownClaims();
 
   void OnDailyMilestoneScoreUpdate();
+  void OnTaskRewardClaim(const PropRewardTask& task) { waitToClaimTask.push_back(task); }
+  void OnTaskSeriesChange() { shouldRefreshTaskSeries = true; }
+  void OnAllTaskComplete() { shouldRefreshTaskSeries = true; }
+  void OnWillDropToClear() { hasBlockDrap = true; }
   void OnTaskChainRebuilt();
 
   float fill_animation_time = 1;  // seconds for the whole bar

@@ -2,7 +2,6 @@
 
 #include "core/GameManager.h"
 #include "core/store/CommonDataManager.h"
-#include "core/utils/CommonUtils.h"
 #include "meta/profile/InnerAward.h"
 #include "meta/profile/InnerSelfInfo.h"
 #include "meta/profile/ProfileReports.h"
@@ -10,6 +9,7 @@
 #include "platform/ui/Button.h"
 #include "screens/home/HomeView.h"
 #include "screens/widgets/ButtonClick.h"
+#include "screens/widgets/ScreenFit.h"
 #include "screens/widgets/TabCrossFade.h"
 
 namespace tarsel {
@@ -17,11 +17,6 @@ namespace {
 
 constexpr char info_enter_award[] = "awards";
 constexpr char info_enter_tab[] = "selfinfo_tab";
-
-void PlaceLike(SceneObject& area, const SceneObject& model) {
-  area.SetAnchoredPosition(model.AnchoredPosition());
-  area.SetSizeDelta(model.SizeDelta());
-}
 
 }  // namespace
 
@@ -50,7 +45,8 @@ void AwardPanel::Bind(Fields& fields) {
 
 void AwardPanel::Init() {
   if (_hasInited) return;
-  ApplyLayout();
+  FitToScreen(*_rectTop, *_rectTopNormal, *_rectTopFull);
+  FitToScreen(*_rectDetails, *_rectDetailNormal, *_rectDetailFull);
   OnTap(*_btnSelfInfo, this, [this] { OnTabClicked(tabType::SelfInfo); });
   OnTap(*_btnTrophy, this, [this] { OnTabClicked(tabType::Trophy); });
   if (GameManager::Instance().IsRankOpen()) {
@@ -64,12 +60,6 @@ void AwardPanel::Init() {
     _goLastSelect = _goSelfInfoSelect;
   }
   _hasInited = true;
-}
-
-void AwardPanel::ApplyLayout() {
-  const bool tall = CommonUtils::IsFullScreen();
-  PlaceLike(*_rectTop, tall ? *_rectTopFull : *_rectTopNormal);
-  PlaceLike(*_rectDetails, tall ? *_rectDetailFull : *_rectDetailNormal);
 }
 
 void AwardPanel::OnTabClicked(tabType tab) {

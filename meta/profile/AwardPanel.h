@@ -22,7 +22,6 @@ class AwardPanel : public Component {
 
  private:
   void Bind(Fields& fields) override;
-  void ApplyLayout();
   SceneObject* HeaderOf(tabType tab) const;
   void ShowPage(tabType tab);
   void OnTabClicked(tabType tab);

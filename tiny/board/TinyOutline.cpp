@@ -28,18 +28,27 @@ class CellOutline {
     if (!IsFilled({})) return;
     // On the rim of the grid the top side comes before the lower corners, elsewhere after them.
     const bool onRim = !IsOnGrid(kUp + kLeft) || !IsOnGrid(kDown + kRight);
-    AppendCorner(left_up_1, kUp, kLeft);
-    AppendCorner(right_up_1, kUp, kRight);
-    if (onRim) AppendSide(up_1, kUp, kRight);
-    AppendCorner(left_down_1, kDown, kLeft);
-    AppendCorner(right_down_1, kDown, kRight);
-    if (!onRim) AppendSide(up_1, kUp, kRight);
-    AppendSide(down_1, kDown, kRight);
-    AppendSide(right_1, kRight, kDown);
-    AppendSide(left_1, kLeft, kDown);
+    SetLeftUpSideBlock();
+    SetRightUpSideBlock();
+    if (onRim) SetUpSideBlock();
+    SetLeftDownSideBlock();
+    SetRightDownSideBlock();
+    if (!onRim) SetUpSideBlock();
+    SetDownSideBlock();
+    SetRightSideBlock();
+    SetLeftSideBlock();
   }
 
  private:
+  void SetLeftUpSideBlock() { AppendCorner(left_up_1, kUp, kLeft); }
+  void SetRightUpSideBlock() { AppendCorner(right_up_1, kUp, kRight); }
+  void SetLeftDownSideBlock() { AppendCorner(left_down_1, kDown, kLeft); }
+  void SetRightDownSideBlock() { AppendCorner(right_down_1, kDown, kRight); }
+  void SetUpSideBlock() { AppendSide(up_1, kUp, kRight); }
+  void SetDownSideBlock() { AppendSide(down_1, kDown, kRight); }
+  void SetRightSideBlock() { AppendSide(right_1, kRight, kDown); }
+  void SetLeftSideBlock() { AppendSide(left_1, kLeft, kDown); }
+
   void AppendCorner(TinyTileSideName family, Step vertical, Step horizontal) {
     if (IsFilled(vertical) || IsFilled(horizontal) || IsFilled(vertical + horizontal)) return;
     // The two diagonals at the ends of its arms, the upper one first.
@@ -80,28 +89,47 @@ class CellOutline {
   std::vector<TinyTileSideModel>& pieces_;
 };
 
+/// Appends the pieces of a grid, one region at a time.
+struct GridOutline {
+  void SetTinyBoardCenterSideBlock() {
+    for (int row = 1; row < bottom; ++row) AppendRow(row);
+  }
+  void SetTinyBoardUpSideBlock() { AppendRow(0); }
+  void SetTinyBoardDownSideBlock() { AppendRow(bottom); }
+  void SetTinyBoardLeftSideBlock() { AppendColumn(0); }
+  void SetTinyBoardRightSideBlock() { AppendColumn(right); }
+  void SetTinyBoardAngleSideBlock() {
+    for (int row : {0, bottom}) {
+      for (int column : {0, right}) AppendCell(row, column);
+    }
+  }
+
+  // Both leave out the cells at their ends.
+  void AppendRow(int row) {
+    for (int column = 1; column < right; ++column) AppendCell(row, column);
+  }
+  void AppendColumn(int column) {
+    for (int row = 1; row < bottom; ++row) AppendCell(row, column);
+  }
+  void AppendCell(int row, int column) { CellOutline(tiles, row, column, pieces).Append(); }
+
+  const Grid<TinyTileItemData>& tiles;
+  std::vector<TinyTileSideModel>& pieces;
+  int bottom = tiles.Rows() - 1;
+  int right = tiles.Columns() - 1;
+};
+
 }  // namespace
 
 std::vector<TinyTileSideModel> InitTinyBoardSideData(const Grid<TinyTileItemData>& tiles) {
   std::vector<TinyTileSideModel> pieces;
-  const auto append = [&](int row, int column) {
-    CellOutline(tiles, row, column, pieces).Append();
-  };
-  const int bottom = tiles.Rows() - 1;
-  const int right = tiles.Columns() - 1;
-
-  for (int row = 1; row < bottom; ++row) {
-    for (int column = 1; column < right; ++column) append(row, column);
-  }
-  for (int row : {0, bottom}) {
-    for (int column = 1; column < right; ++column) append(row, column);
-  }
-  for (int column : {0, right}) {
-    for (int row = 1; row < bottom; ++row) append(row, column);
-  }
-  for (int row : {0, bottom}) {
-    for (int column : {0, right}) append(row, column);
-  }
+  GridOutline outline{tiles, pieces};
+  outline.SetTinyBoardCenterSideBlock();
+  outline.SetTinyBoardUpSideBlock();
+  outline.SetTinyBoardDownSideBlock();
+  outline.SetTinyBoardLeftSideBlock();
+  outline.SetTinyBoardRightSideBlock();
+  outline.SetTinyBoardAngleSideBlock();
   return pieces;
 }
 

@@ -6,11 +6,11 @@
 
 #include "ads_analytics/events/YuvEventTrackHelper.h"
 #include "core/store/CommonDataManager.h"
-#include "core/utils/CommonUtils.h"
 #include "platform/scene/Screen.h"
 #include "platform/ui/RecyclingList.h"
 #include "platform/ui/ScrollView.h"
 #include "platform/ui/Text.h"
+#include "screens/widgets/ScreenFit.h"
 #include "tiny/TinyBoardManager.h"
 #include "tiny/TinyGameData.h"
 #include "tiny/levels/TinyGameMapManager.h"
@@ -27,11 +27,6 @@ constexpr float kTallListMargin = 36;
 constexpr int kLeadIn = 4;
 /// For one of so many last levels the list shows its end.
 constexpr int kLastLevels = 9;
-
-void TakePlaceOf(SceneObject& object, const SceneObject& model) {
-  object.SetAnchoredPosition(model.AnchoredPosition());
-  object.SetSizeDelta(model.SizeDelta());
-}
 
 TinyItemState StateOf(int levelId, int reachedLevel) {
   if (levelId > reachedLevel || !TinyGameMapManager::Instance().IsPlayable(levelId)) {
@@ -62,9 +57,8 @@ void TinyPanel::Bind(Fields& fields) {
 
 void TinyPanel::Init() {
   if (_hasInited) return;
-  const bool isTall = CommonUtils::IsFullScreen();
-  TakePlaceOf(*_rectTop, isTall ? *_rectTopFull : *_rectTopNormal);
-  TakePlaceOf(*_rectDetails, isTall ? *_rectDetailFull : *_rectDetailNormal);
+  FitToScreen(*_rectTop, *_rectTopNormal, *_rectTopFull);
+  FitToScreen(*_rectDetails, *_rectDetailNormal, *_rectDetailFull);
   const float extraHeight = Screen::Height() - kDesignSize.y;
   if (extraHeight > kHeightSlack) {
     _tinyItemList->SetSizeDelta({kDesignSize.x, _tinyOriginHeight + extraHeight - kTallListMargin});
