@@ -89,7 +89,7 @@ void Client::LoginAfterFetchDeviceInfo(const std::string& custom_group,
   Send(request, onSuccess, onFail, ApplyLogin);
 }
 
-void Client::PostAppsflyerInfo(const std::string& appflyerInfo,
+void Client::PostAppsflyerInfo(const NullableString& appflyerInfo,
                                const RequestSuccess<AppflyerAPOutput>& onSuccess,
                                const RequestFail& onFail) {
   PelkClientRequest<AppflyerAPIOperation, AppflyerAPInput, AppflyerAPOutput> request;
@@ -104,7 +104,7 @@ void Client::UpdateUserName(const std::string& user_name,
   SendCurrentUser(onSuccess, onFail);
 }
 
-void Client::UpdateCurrentUserCategroy(const std::string& categroy,
+void Client::UpdateCurrentUserCategroy(const NullableString& categroy,
                                        const RequestSuccess<UpdateCurrentUserAPIOutput>& onSuccess,
                                        const RequestFail& onFail) {
   PelkUserInfoCache::Instance().CurrentUser().category = categroy;

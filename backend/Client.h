@@ -29,7 +29,7 @@ class Client {
                                         const RequestFail& onFail = {});
 
   // The account.
-  static void PostAppsflyerInfo(const std::string& appflyerInfo,
+  static void PostAppsflyerInfo(const NullableString& appflyerInfo,
                                 const RequestSuccess<AppflyerAPOutput>& onSuccess = {},
                                 const RequestFail& onFail = {});
   /// This and the next two change the cached user at once, even if the request then fails.
@@ -37,7 +37,8 @@ class Client {
                              const RequestSuccess<UpdateCurrentUserAPIOutput>& onSuccess = {},
                              const RequestFail& onFail = {});
   static void UpdateCurrentUserCategroy(
-      const std::string& categroy, const RequestSuccess<UpdateCurrentUserAPIOutput>& onSuccess = {},
+      const NullableString& categroy,
+      const RequestSuccess<UpdateCurrentUserAPIOutput>& onSuccess = {},
       const RequestFail& onFail = {});
   static void UpdateCurrentUserCustomGroup(
       const std::string& group, const RequestSuccess<UpdateCurrentUserAPIOutput>& onSuccess = {},

@@ -9,6 +9,7 @@ namespace tarsel {
 class MediationAppsflyerService : public MediationSingleton<MediationAppsflyerService> {
  public:
   using ChangeListener = IMediationAppsflyerService::ChangeListener;
+  using Answer = IMediationAppsflyerService::Answer;
 
   // Only listeners added before `SetAppsflyerKey` are called, and on a thread of the SDK.
   void AddUserCategoryChangedListener(ChangeListener listener) {
@@ -25,11 +26,11 @@ class MediationAppsflyerService : public MediationSingleton<MediationAppsflyerSe
     _appsflyerService->TrackEvent(eventName, trackingParams.ToJson());
   }
 
-  std::string GetConversationData() { return _appsflyerService->GetConversationData(); }
-  std::string GetUserCategory() { return _appsflyerService->GetUserCategory(); }
-  std::string GetAfChannel() { return _appsflyerService->GetAfChannel(); }
-  std::string GetCampaignID() { return _appsflyerService->GetCampaignID(); }
-  std::string GetMediaSource() { return _appsflyerService->GetMediaSource(); }
+  Answer GetConversationData() { return _appsflyerService->GetConversationData(); }
+  Answer GetUserCategory() { return _appsflyerService->GetUserCategory(); }
+  Answer GetAfChannel() { return _appsflyerService->GetAfChannel(); }
+  Answer GetCampaignID() { return _appsflyerService->GetCampaignID(); }
+  Answer GetMediaSource() { return _appsflyerService->GetMediaSource(); }
   bool IsFirstLaunch() { return _appsflyerService->IsFirstLaunch(); }
   /// `T` is one of the kinds of `EventValue`.
   template <class T>

@@ -70,19 +70,21 @@ class IMediationAppsflyerService {
  public:
   /// Called on a thread of the SDK.
   using ChangeListener = std::function<void(bool hasChanged)>;
+  /// None while the SDK has no value, which the backend tells from an empty one.
+  using Answer = std::optional<std::string>;
 
   virtual ~IMediationAppsflyerService() = default;
   virtual void SetAppsflyerKey(const std::string& appsflyerKey, const std::string& iosAppId) = 0;
   virtual void AddUserCategoryChangedListener(ChangeListener listener) = 0;
   virtual void AddAppsflyerConversationDataChangedListener(ChangeListener listener) = 0;
   virtual void TrackEvent(const std::string& eventName, const std::string& trackingParams) = 0;
-  virtual std::string GetConversationData() = 0;
+  virtual Answer GetConversationData() = 0;
   /// The value under `key`, of the same kind as `defValue`.
   virtual EventValue GetData(const std::string& key, const EventValue& defValue) = 0;
-  virtual std::string GetUserCategory() = 0;
-  virtual std::string GetAfChannel() = 0;
-  virtual std::string GetCampaignID() = 0;
-  virtual std::string GetMediaSource() = 0;
+  virtual Answer GetUserCategory() = 0;
+  virtual Answer GetAfChannel() = 0;
+  virtual Answer GetCampaignID() = 0;
+  virtual Answer GetMediaSource() = 0;
   virtual bool IsFirstLaunch() = 0;
 };
 

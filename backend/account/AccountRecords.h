@@ -22,7 +22,7 @@ BOOST_DESCRIBE_STRUCT(UserReply, (PelkAPIOutput), (user))
 using AppflyerAPIOperation = UserActionOperation;
 struct AppflyerAPInput : PelkAPIInput {
   std::string action = "update_appsflyer_info";
-  std::string appsflyer_info;
+  NullableString appsflyer_info;
 };
 BOOST_DESCRIBE_STRUCT(AppflyerAPInput, (PelkAPIInput), (action, appsflyer_info))
 using AppflyerAPOutput = PelkAPIOutput;

@@ -24,11 +24,11 @@ std::string Describe(const OptionalAdInfo& ad) { return ad ? ad->ToString() : ""
 void LogAttribution(bool hasChanged) {
   MediationAppsflyerService& attribution = MediationAppsflyerService::Instance();
   Log::Info("[MediationDemo] OnUserCategoryChanged : {}", Flag(hasChanged));
-  Log::Info("GetAfChannel : {}", attribution.GetAfChannel());
-  Log::Info("GetCampaignID : {}", attribution.GetCampaignID());
-  Log::Info("GetConversationData : {}", attribution.GetConversationData());
-  Log::Info("GetMediaSource : {}", attribution.GetMediaSource());
-  Log::Info("GetUserCategory : {}", attribution.GetUserCategory());
+  Log::Info("GetAfChannel : {}", attribution.GetAfChannel().value_or(""));
+  Log::Info("GetCampaignID : {}", attribution.GetCampaignID().value_or(""));
+  Log::Info("GetConversationData : {}", attribution.GetConversationData().value_or(""));
+  Log::Info("GetMediaSource : {}", attribution.GetMediaSource().value_or(""));
+  Log::Info("GetUserCategory : {}", attribution.GetUserCategory().value_or(""));
   Log::Info("GetData : {}", attribution.GetData<std::string>("campaign", "default"));
 }
 

@@ -100,12 +100,12 @@ class Recorder final : public MediationPlatform,
   void TrackEvent(const std::string& name, const std::string& parameters) override {
     test_.appsflyer.all.push_back(FromJson(name, parameters));
   }
-  std::string GetConversationData() override { return test_.attribution["conversion"]; }
+  Answer GetConversationData() override { return test_.attribution["conversion"]; }
   EventValue GetData(const std::string&, const EventValue& defValue) override { return defValue; }
-  std::string GetUserCategory() override { return test_.attribution["category"]; }
-  std::string GetAfChannel() override { return test_.attribution["channel"]; }
-  std::string GetCampaignID() override { return test_.attribution["campaign"]; }
-  std::string GetMediaSource() override { return test_.attribution["source"]; }
+  Answer GetUserCategory() override { return test_.attribution["category"]; }
+  Answer GetAfChannel() override { return test_.attribution["channel"]; }
+  Answer GetCampaignID() override { return test_.attribution["campaign"]; }
+  Answer GetMediaSource() override { return test_.attribution["source"]; }
   bool IsFirstLaunch() override { return false; }
 
   void SetFacebookId(const std::string& id) override { Note("SetFacebookId {}", id); }

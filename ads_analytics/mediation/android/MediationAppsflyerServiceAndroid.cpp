@@ -35,6 +35,11 @@ EventValue MediationAppsflyerServiceAndroid::GetData(const std::string& key,
   return std::visit(fetch, defValue);
 }
 
+IMediationAppsflyerService::Answer MediationAppsflyerServiceAndroid::Ask(const char* getter) const {
+  const JavaObject text = Service().Call(getter);
+  return text.IsNull() ? Answer() : text.As<std::string>();
+}
+
 JavaObject MediationAppsflyerServiceAndroid::MediationAppsflyerListenerProxy() const {
   const auto callAll = [](const Listeners& listeners) {
     return [listeners](const JavaArguments& args) {

@@ -21,19 +21,19 @@ class MediationAppsflyerServiceAndroid final : public MediationAppsflyerServiceB
   void AddUserCategoryChangedListener(ChangeListener listener) override;
   void AddAppsflyerConversationDataChangedListener(ChangeListener listener) override;
   void TrackEvent(const std::string& eventName, const std::string& trackingParams) override;
-  std::string GetConversationData() override { return Ask("getConversationData"); }
+  Answer GetConversationData() override { return Ask("getConversationData"); }
   EventValue GetData(const std::string& key, const EventValue& defValue) override;
-  std::string GetUserCategory() override { return Ask("getUserCategory"); }
-  std::string GetAfChannel() override { return Ask("getAfChannel"); }
-  std::string GetCampaignID() override { return Ask("getCampaignID"); }
-  std::string GetMediaSource() override { return Ask("getMediaSource"); }
+  Answer GetUserCategory() override { return Ask("getUserCategory"); }
+  Answer GetAfChannel() override { return Ask("getAfChannel"); }
+  Answer GetCampaignID() override { return Ask("getCampaignID"); }
+  Answer GetMediaSource() override { return Ask("getMediaSource"); }
   bool IsFirstLaunch() override { return Service().Call<bool>("isFirstLaunch"); }
 
  private:
   /// Holds copies of the listeners as they are now.
   JavaObject MediationAppsflyerListenerProxy() const;
   JavaObject Service() const { return sdk_.Get().Call("getAppsflyerService"); }
-  std::string Ask(const char* getter) const { return Service().Call<std::string>(getter); }
+  Answer Ask(const char* getter) const;
 
   JavaMediationSdk sdk_;
 };

@@ -64,12 +64,12 @@ class MediationAppsflyerServiceEditor final : public IMediationAppsflyerService 
   void AddUserCategoryChangedListener(ChangeListener) override {}
   void AddAppsflyerConversationDataChangedListener(ChangeListener) override {}
   void TrackEvent(const std::string&, const std::string&) override {}
-  std::string GetConversationData() override { return kAttribution; }
+  Answer GetConversationData() override { return kAttribution; }
   EventValue GetData(const std::string&, const EventValue& defValue) override { return defValue; }
-  std::string GetUserCategory() override { return kAttribution; }
-  std::string GetAfChannel() override { return kAttribution; }
-  std::string GetCampaignID() override { return kAttribution; }
-  std::string GetMediaSource() override { return kAttribution; }
+  Answer GetUserCategory() override { return kAttribution; }
+  Answer GetAfChannel() override { return kAttribution; }
+  Answer GetCampaignID() override { return kAttribution; }
+  Answer GetMediaSource() override { return kAttribution; }
   bool IsFirstLaunch() override { return false; }
 };
 
