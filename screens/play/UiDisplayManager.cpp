@@ -129,11 +129,11 @@ Routine UiDisplayManager::ShowPraise(int continuousTimes, int clearableSetCount,
 }
 
 void UiDisplayManager::DisplayPausePanel() {
-  PausePanel& pause = WindowUtils::ShowPauseDialog(*uiRootCanvas);
+  pausePanel = &WindowUtils::ShowPauseDialog(*uiRootCanvas);
   // A player who leaves while the game is ending must not meet its result screen.
   const auto stopEnding = [this] { gameOverRoutine.Stop(); };
-  pause.OnPauseHome.Subscribe(this, stopEnding);
-  pause.OnPauseRestart.Subscribe(this, stopEnding);
+  pausePanel->OnPauseHome.Subscribe(this, stopEnding);
+  pausePanel->OnPauseRestart.Subscribe(this, stopEnding);
 }
 
 void UiDisplayManager::DoGameOver() {
@@ -166,6 +166,8 @@ Routine UiDisplayManager::OnGameOver() {
 }
 
 void UiDisplayManager::DisplayGameOver() {
+  // Left open under the result screen, it would still cover the next game.
+  if (pausePanel) pausePanel->Hide();
   if (Mode() == StrategyMode::DailyChallenge) {
     CommonTransitionView::Cover(*this, [this] {
       SoundManager::Instance().PlayGameResult();

@@ -13,6 +13,7 @@ namespace tarsel {
 
 class GameView;
 class HelpPanel;
+class PausePanel;
 class TinyGameView;
 
 // The coordinator of the play scene: everything else reaches the screen through it.
@@ -68,6 +69,7 @@ class UiDisplayManager : public Component, public IBannerAdsObserver {
   Ref<SceneObject> uiRootCanvas;
   RoutineHandle gameOverRoutine;
   Ref<HelpPanel> helpPanel;
+  Ref<PausePanel> pausePanel;
 };
 
 }  // namespace tarsel

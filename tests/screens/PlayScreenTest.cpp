@@ -188,6 +188,17 @@ TEST_F(PlayScreenTest, RestartFromPauseDuringTheEndNeverSettles) {
   EXPECT_TRUE(CanTap(Find("slot1")));
 }
 
+TEST_F(PlayScreenTest, PauseLeftOpenDuringTheEndDoesNotCoverTheNextGame) {
+  PrepareLastMove(50);
+  Continue();
+  Drop(1, 1, 1);
+  Tap("btnPause");
+  WaitFor("Game Over Panel");
+  Tap("btnNewGame");
+  Frames(2);
+  EXPECT_TRUE(CanTap(Find("slot1")));
+}
+
 TEST_F(PlayScreenTest, ChallengeIsWonAtItsGoalWithoutAnInterstitial) {
   OpenChallengeAt(499);
   EXPECT_EQ(TextOf("dailyChallengeDateText"), "June 15");
