@@ -10,6 +10,7 @@
 #include "platform/ui/Text.h"
 #include "puzzle/gameplay/GameplayManager.h"
 #include "puzzle/score/ScoreManager.h"
+#include "screens/widgets/CountUp.h"
 
 namespace tarsel {
 namespace {
@@ -29,14 +30,9 @@ void ScoreDisplay::Counter::Show(int value) {
 }
 
 void ScoreDisplay::Counter::CountTo(int value) {
-  const auto gap = static_cast<float>(value - last);
-  last = value;
   tween.Kill();
-  tween = Tween::Value(text, gap, 0, GameConst::PlusScoreAnimationDurationShort,
-                       [label = text, value](float missing) {
-                         label->SetText(std::to_string(value - static_cast<int>(missing)));
-                       })
-              .SetEase(Ease::Linear);
+  tween = CountUp(*text, last, value, GameConst::PlusScoreAnimationDurationShort);
+  last = value;
 }
 
 void ScoreDisplay::Bind(Fields& fields) {

@@ -23,6 +23,7 @@
 #include "screens/dialogs/WindowUtils.h"
 #include "screens/results/GameOverRewardItem.h"
 #include "screens/widgets/ButtonClick.h"
+#include "screens/widgets/CountUp.h"
 
 namespace tarsel {
 namespace {
@@ -40,10 +41,8 @@ constexpr float kPopSeconds = 0.2f;
 
 const GameData& Game() { return GameplayManager::Instance().GameData(); }
 
-Routine CountUp(Ref<Text> text, int from, int to) {
-  Tween::Value(text, to - from, 0, kCountUpSeconds, [text, to](float left) {
-    text->SetText(std::to_string(to - static_cast<int>(left)));
-  }).SetEase(Ease::Linear);
+Routine CountUpBest(Ref<Text> text, int from, int to) {
+  CountUp(*text, from, to, kCountUpSeconds);
   co_await Seconds(kCountUpSeconds);
 }
 
@@ -204,8 +203,8 @@ void GameOverView::OnAppearAnimationEnd() {
 
 Routine GameOverView::CelebrateNewBest() {
   SoundManager::Instance().PlayScorePlus();
-  co_await CountUp(NewBestText_NewBest, Game().HighestScoreBefore,
-                   ScoreManager::Instance().HistoryHighestScore());
+  co_await CountUpBest(NewBestText_NewBest, Game().HighestScoreBefore,
+                       ScoreManager::Instance().HistoryHighestScore());
   co_await Seconds(kCrownDelay);
   co_await CrownNewBest();
   co_await Seconds(kCrownHoldSeconds);
@@ -237,7 +236,7 @@ Routine GameOverView::CelebrateTodayBest() {
   // Midnight may have begun a new day's best since the game passed the old one.
   const auto* today = ScoreManager::Instance().TodayBestInfo();
   const int best = std::max(today ? today->BestScore : 0, ScoreManager::Instance().CurrentScore());
-  co_await CountUp(TodayBestText, Game().TodayBestScoreBefore, best);
+  co_await CountUpBest(TodayBestText, Game().TodayBestScoreBefore, best);
   Tween::Sequence(this)
       .Append(Tween::Scale(TodayBestText->Object(), kTodayPeakScale, kPopSeconds))
       .AppendInterval(kTodaySparkDelay)
