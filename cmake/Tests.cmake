@@ -18,3 +18,5 @@ set_source_files_properties(tests/support/GreedyBot.cpp tests/support/PlainBoard
 
 add_test(NAME RealWindow.ADragSurvivesQuitting
          COMMAND ${PYTHON} ${PROJECT_SOURCE_DIR}/tests/window/real_window.py $<TARGET_FILE:tarsel>)
+
+tarsel_java_stand_ins(tarsel-tests)

@@ -11,6 +11,7 @@
 #include <string_view>
 
 #include "platform/host/Host.h"
+#include "platform/java/JavaRuntime.h"
 
 namespace tarsel {
 namespace {
@@ -67,7 +68,11 @@ void InstallHandlers() {
   struct sigaction action = {};
   action.sa_sigaction = OnFatalSignal;
   action.sa_flags = SA_SIGINFO | SA_ONSTACK;
-  for (FatalSignal& fatal : fatalSignals) sigaction(fatal.number, &action, &fatal.previous);
+  for (FatalSignal& fatal : fatalSignals) {
+    // A Java VM faults on purpose and must handle that itself; it aborts on a real crash.
+    if (JavaRuntime::IsAvailable() && fatal.number != SIGABRT) continue;
+    sigaction(fatal.number, &action, &fatal.previous);
+  }
 }
 
 }  // namespace

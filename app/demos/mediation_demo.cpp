@@ -1,0 +1,3 @@
+#include "devtools/demos/RunDemo.h"
+
+int main() { return tarsel::RunDemo("Tarsel mediation demo", "MediationDemoScene"); }
