@@ -80,7 +80,9 @@ TEST_F(PhoneTest, StartsTheSdkSignsInAndReportsAttribution) {
 }
 
 TEST_F(PhoneTest, ShowsEveryKindOfAd) {
-  StartNormalGame(*this, ArrangeGame("#", {101, 101, 101}));
+  GameData game = ArrangeGame("#", {101, 101, 101});
+  game.HolderCount = 0;
+  StartNormalGame(*this, game);
   phone.Banner().Call("changeState", "READY");
   Frames();
   phone.Banner().Call("click");

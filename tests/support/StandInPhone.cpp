@@ -15,6 +15,7 @@ namespace tarsel {
 namespace {
 
 bool vmStarted = false;
+JavaVM* javaVm = nullptr;
 std::mutex outputMutex;
 std::string vmOutput;
 
@@ -63,11 +64,14 @@ extern "C" int __lsan_is_turned_off() { return vmStarted; }
 
 StandInPhone::StandInPhone() {
   vmStarted = true;
-  JavaRuntime::Connect(StartVm());
+  javaVm = StartVm();
+  JavaRuntime::Connect(javaVm);
   JavaClass("standin.Phone").CallStatic("boot");
 }
 
 StandInPhone::~StandInPhone() {
+  // Or its threads would run on while the process takes its library apart.
+  javaVm->DestroyJavaVM();
   const std::lock_guard lock(outputMutex);
   EXPECT_THAT(vmOutput, testing::Not(testing::ContainsRegex("WARNING|Warning")));
 }

@@ -13,7 +13,13 @@ import java.util.stream.Collectors;
 /** Records the calls that reach the stand-ins, and runs their answers on the SDK's thread. */
 public final class Phone {
   private static final List<String> calls = new CopyOnWriteArrayList<>();
-  private static final Executor sdkThread = Executors.newSingleThreadExecutor();
+  private static final Executor sdkThread =
+      Executors.newSingleThreadExecutor(
+          task -> {
+            Thread thread = new Thread(task);
+            thread.setDaemon(true);
+            return thread;
+          });
 
   private Phone() {}
 

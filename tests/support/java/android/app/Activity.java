@@ -14,6 +14,10 @@ public final class Activity {
     return name.equals("clipboard") ? new ClipboardManager() : null;
   }
 
+  public Object getApplicationContext() {
+    return this;
+  }
+
   @Override
   public String toString() {
     return "activity";
