@@ -57,7 +57,7 @@ TEST_F(PhoneTest, StartsTheSdkSignsInAndReportsAttribution) {
   const std::string login = backend.Requests().at(0).body;
   for (const char* part :
        {R"("user":{"name":"Māia","country_code":"NZ","timezone":12,"category":"organic",)"
-        R"("media_source":"source","af_channel":"channel","campaign_id":"campaign","ut":null,)",
+        R"("media_source":"source","af_channel":"channel","campaign_id":null,"ut":null,)",
         R"("device_info":{"device_id":"phone-id","advertise_id":"ad-id","localizedModel":"",)"
         R"("device_model":"model","os_TypeVersion":"14","needWuPower":"NO","platform":"Android",)"
         R"("message_name":null},"login_info":{"country_code":"NZ","device_id":"phone-id",)"

@@ -21,7 +21,7 @@ public final class AppsflyerService {
   public String getConversationData() { return data; }
   public String getUserCategory() { return category; }
   public String getAfChannel() { return "channel"; }
-  public String getCampaignID() { return "campaign"; }
+  public String getCampaignID() { return null; } // an organic install has none
   public String getMediaSource() { return "source"; }
   public boolean isFirstLaunch() { return true; }
   public <T> T getData(String key, T defValue) { return defValue; }
