@@ -53,10 +53,11 @@ void Read(const JsonValue& json, T& value);
 
 template <class T, template <class...> class List, class... Property, class... Field>
 JsonValue WriteRecord([[maybe_unused]] const T& record, List<Property...>, List<Field...>) {
-  JsonValue object{JsonValue::Object{}};
-  (object.Add(Property::name, Write((record.*Property::pointer)())), ...);
-  (object.Add(Field::name, Write(record.*Field::pointer)), ...);
-  return object;
+  JsonValue::Object members;
+  members.reserve(sizeof...(Property) + sizeof...(Field));
+  (members.push_back({Property::name, Write((record.*Property::pointer)())}), ...);
+  (members.push_back({Field::name, Write(record.*Field::pointer)}), ...);
+  return JsonValue(std::move(members));
 }
 
 template <class T>
@@ -79,9 +80,10 @@ JsonValue Write(const T& value) {
     for (const auto& [key, element] : value) object.Add(key, Write(element));
     return object;
   } else {
-    JsonValue array{JsonValue::Array{}};
-    for (const auto& element : value) array.Add(Write<typename T::value_type>(element));
-    return array;
+    JsonValue::Array elements;
+    elements.reserve(value.size());
+    for (const auto& element : value) elements.push_back(Write<typename T::value_type>(element));
+    return JsonValue(std::move(elements));
   }
 }
 

@@ -38,14 +38,13 @@ JsonValue Convert(const nlohmann::ordered_json& source) {
   return JsonValue(source.get<std::int64_t>());
 }
 
-void AppendQuoted(std::string& text, const std::string& value) {
+void AppendEscaped(std::string& text, const std::string& value) {
   constexpr std::string_view kEscaped = "\"\\\b\t\n\f\r";
   constexpr std::string_view kEscapes = "\"\\btnfr";
   // The padding makes a sequence cut off at the end an ordinary invalid one.
   std::string valid = utf8::replace_invalid(value + ' ');
   valid.pop_back();
 
-  text += '"';
   for (const char c : valid) {
     if (const size_t index = kEscaped.find(c); index != std::string_view::npos) {
       text += {'\\', kEscapes[index]};
@@ -54,6 +53,17 @@ void AppendQuoted(std::string& text, const std::string& value) {
     } else {
       text += c;
     }
+  }
+}
+
+void AppendQuoted(std::string& text, const std::string& value) {
+  // Nearly all of a save is keys, which need no care.
+  const auto isPlain = [](char c) { return c >= ' ' && c <= '~' && c != '"' && c != '\\'; };
+  text += '"';
+  if (std::ranges::all_of(value, isPlain)) {
+    text += value;
+  } else {
+    AppendEscaped(text, value);
   }
   text += '"';
 }

@@ -9,7 +9,8 @@ namespace tarsel {
 namespace {
 
 constexpr SDL_Color kBarColor{0x0B, 0x20, 0x29, 0xFF};
-constexpr size_t kTextureBudgetBytes = size_t{48} << 20;
+/// Textures that are off the screen are kept while all of them would cover it this many times.
+constexpr float kScreensOfTextures = 8;
 
 SDL_Rect WholeRect(Vec2 topLeft, Vec2 bottomRight) {
   const auto whole = [](float value) { return static_cast<int>(std::lround(value)); };
@@ -53,15 +54,37 @@ void Renderer::TextureDeleter::operator()(SDL_Texture* texture) const {
 
 void Renderer::Draw(const DrawList& list, const Viewport& viewport) {
   ++frame_;
-  SDL_RenderSetClipRect(target_, nullptr);
-  SDL_SetRenderDrawColor(target_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
-  SDL_RenderClear(target_);
-  const DrawList::Vertex* vertices = list.vertices.data();
-  for (const auto& [style, quads] : list.batches) {
-    DrawBatch(style, vertices, quads, viewport);
-    vertices += std::ptrdiff_t{4} * quads;
+  // Without a GPU every pixel counts, so what lies under a full-screen panel is left out.
+  const Rect screen = Rect::Between({}, viewport.screenSize);
+  const DrawList::Vertex* vertices = list.vertices.data() + list.vertices.size();
+  auto batch = list.batches.end();
+  bool covered = false;
+  while (!covered && batch != list.batches.begin()) {
+    --batch;
+    vertices -= std::ptrdiff_t{4} * batch->quads;
+    covered = Covers(batch->style, vertices, screen);
   }
-  DropOldTextures();
+
+  if (!covered || viewport.topLeft != Vec2{}) {
+    SDL_RenderSetClipRect(target_, nullptr);
+    SDL_SetRenderDrawColor(target_, kBarColor.r, kBarColor.g, kBarColor.b, kBarColor.a);
+    SDL_RenderClear(target_);
+  }
+  for (; batch != list.batches.end(); ++batch) {
+    DrawBatch(batch->style, vertices, batch->quads, viewport);
+    vertices += std::ptrdiff_t{4} * batch->quads;
+  }
+  const Vec2 pixels = viewport.screenSize * viewport.pixelsPerUnit;
+  DropOldTextures(static_cast<size_t>(kScreensOfTextures * pixels.x * pixels.y) * sizeof(Rgba));
+}
+
+bool Renderer::Covers(const DrawList::Style& style, const DrawList::Vertex* quad,
+                      const Rect& screen) {
+  const bool isUpright =
+      quad[0].position.y == quad[1].position.y && quad[0].position.x == quad[3].position.x;
+  const Rect shown = Rect::Between(quad[0].position, quad[2].position).Intersection(style.clip);
+  return isUpright && shown == screen && quad->color.a == 255 && !style.additive &&
+         (!style.texture || Uploaded(style).opaque);
 }
 
 void Renderer::DrawBatch(const DrawList::Style& style, const DrawList::Vertex* vertices, int quads,
@@ -156,10 +179,10 @@ void Renderer::Fill(Upload& upload, const Bitmap& bitmap, bool smooth) {
   upload.opaque = IsOpaque(bitmap);
 }
 
-void Renderer::DropOldTextures() {
+void Renderer::DropOldTextures(size_t budgetBytes) {
   size_t bytes = 0;
   for (const auto& [key, upload] : uploads_) bytes += upload.bytes;
-  while (bytes > kTextureBudgetBytes) {
+  while (bytes > budgetBytes) {
     const auto oldest = std::ranges::min_element(
         uploads_, {}, [](const auto& entry) { return entry.second.lastDrawn; });
     if (oldest->second.lastDrawn == frame_) return;

@@ -51,12 +51,14 @@ class Renderer {
 
   const Upload& Uploaded(const DrawList::Style& style);
   void Fill(Upload& upload, const Bitmap& bitmap, bool smooth);
+  /// Whether the quad hides all of `screen`.
+  bool Covers(const DrawList::Style& style, const DrawList::Vertex* quad, const Rect& screen);
   void DrawBatch(const DrawList::Style& style, const DrawList::Vertex* vertices, int quads,
                  const Viewport& viewport);
   void DrawTriangles(SDL_Texture* texture, const DrawList::Vertex* vertices, const int* indices,
                      int count);
   void DrawInSoftware(SDL_Texture* texture, const DrawList::Vertex* quad);
-  void DropOldTextures();
+  void DropOldTextures(size_t budgetBytes);
 
   SDL_Renderer* target_;
   bool isSoftware_ = false;
