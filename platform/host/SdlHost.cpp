@@ -1,6 +1,7 @@
 #include "platform/host/SdlHost.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <ctime>
 #include <random>
@@ -61,6 +62,10 @@ bool HasNoDisplay() {
 }  // namespace
 
 SdlHost::SdlHost(ApplicationOptions options) : options_(std::move(options)) {
+#ifdef __GLIBC__
+  // Pictures come and go; in the heap, each would leave a hole that is never given back.
+  mallopt(M_MMAP_THRESHOLD, 256 << 10);
+#endif
   // SDL turns the first touch into mouse events, and SIGINT and SIGTERM into its quit event.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");

@@ -12,8 +12,8 @@ Rgba Mean(const Bitmap& bitmap, int left, int top, int right, int bottom) {
   unsigned b = 0;
   unsigned a = 0;
   unsigned count = 0;
-  for (int y = std::max(top, 0); y <= std::min(bottom, bitmap.height - 1); ++y) {
-    for (int x = std::max(left, 0); x <= std::min(right, bitmap.width - 1); ++x) {
+  for (int y = top; y <= std::min(bottom, bitmap.height - 1); ++y) {
+    for (int x = left; x <= std::min(right, bitmap.width - 1); ++x) {
       const Rgba& pixel = bitmap.At(x, y);
       r += pixel.r * pixel.a;
       g += pixel.g * pixel.a;
@@ -38,11 +38,14 @@ Bitmap Halve(const Bitmap& bitmap) {
 
 /// Clear pixels take their neighbours' colour; left black, they would darken every soft edge.
 void BleedEdges(Bitmap& bitmap) {
+  const auto bleed = [](Rgba& a, Rgba& b) {
+    if (a.a == 0 && b.a != 0) a = {b.r, b.g, b.b, 0};
+    if (b.a == 0 && a.a != 0) b = {a.r, a.g, a.b, 0};
+  };
   for (int y = 0; y < bitmap.height; ++y) {
     for (int x = 0; x < bitmap.width; ++x) {
-      if (bitmap.At(x, y).a != 0) continue;
-      bitmap.At(x, y) = Mean(bitmap, x - 1, y - 1, x + 1, y + 1);
-      bitmap.At(x, y).a = 0;
+      if (x > 0) bleed(bitmap.At(x - 1, y), bitmap.At(x, y));
+      if (y > 0) bleed(bitmap.At(x, y - 1), bitmap.At(x, y));
     }
   }
 }

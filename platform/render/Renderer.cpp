@@ -169,8 +169,12 @@ const Renderer::Upload& Renderer::Uploaded(const DrawList::Style& style) {
 }
 
 void Renderer::Fill(Upload& upload, const Bitmap& bitmap, bool smooth) {
-  upload.texture.reset(SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                         bitmap.width, bitmap.height));
+  SDL_Point size{};
+  if (upload.texture) SDL_QueryTexture(upload.texture.get(), nullptr, nullptr, &size.x, &size.y);
+  if (size.x != bitmap.width || size.y != bitmap.height) {
+    upload.texture.reset(SDL_CreateTexture(target_, SDL_PIXELFORMAT_RGBA32,
+                                           SDL_TEXTUREACCESS_STATIC, bitmap.width, bitmap.height));
+  }
   if (!upload.texture) throw std::runtime_error(std::string("no texture: ") + SDL_GetError());
   SDL_UpdateTexture(upload.texture.get(), nullptr, bitmap.pixels.data(), bitmap.width * 4);
   SDL_SetTextureScaleMode(upload.texture.get(),
