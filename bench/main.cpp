@@ -98,6 +98,7 @@ class Benchmark {
     arguments.insert(arguments.begin(),
                      std::filesystem::read_symlink("/proc/self/exe").replace_filename(program));
     std::vector<char*> argv;
+    argv.reserve(arguments.size() + 1);
     for (std::string& argument : arguments) argv.push_back(argument.data());
     argv.push_back(nullptr);
 

@@ -92,7 +92,8 @@ std::shared_ptr<HttpRequest> NetworkManager::m_SendRequest(HttpRequest request,
                                                            RequestFail onFail) {
   const std::string tag = std::to_string(++lastRequestId);
   m_AddHttpHeader(request);
-  request.onEnd = [=](const HttpRequest& ended) {
+  request.onEnd = [onSuccess = std::move(onSuccess), onFail = std::move(onFail),
+                   tag](const HttpRequest& ended) {
     HandleTextCallback(ended, onSuccess, onFail, tag);
   };
   const auto sent = std::make_shared<HttpRequest>(std::move(request));

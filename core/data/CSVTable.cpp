@@ -4,8 +4,8 @@
 
 namespace tarsel {
 
-void CSVRecord::AddField(const std::string& header, std::string field) {
-  m_record.try_emplace(header, std::move(field));
+void CSVRecord::AddField(const std::string& header, const std::string& field) {
+  m_record.try_emplace(header, field);
 }
 
 std::optional<std::string> CSVRecord::GetField(const std::string& header) const {

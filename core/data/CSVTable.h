@@ -11,7 +11,7 @@ namespace tarsel {
 class CSVRecord {
  public:
   /// A column that has a value already keeps it.
-  void AddField(const std::string& header, std::string field);
+  void AddField(const std::string& header, const std::string& field);
   std::optional<std::string> GetField(const std::string& header) const;
   std::string ToString() const;
 

@@ -15,7 +15,8 @@ std::shared_ptr<List> ListOf(const auto& lists, MessageCenter::Key type) {
 
 void Run(const List& list, const EventArgs& args) {
   for (std::size_t i = 0; i < list.size(); ++i) {
-    const EventCallBack callBack = list[i];  // the list may change under the call
+    // NOLINTNEXTLINE(performance-unnecessary-copy-initialization): the call may change the list
+    const EventCallBack callBack = list[i];
     callBack(args);
   }
 }

@@ -51,7 +51,7 @@ void TimerService::IsValidLocalTime(const std::function<void(bool)>& callback) c
   if (callback) callback(true);
 }
 
-void TimerService::SyncTimeFromServer(std::function<void(bool)> callback) {
+void TimerService::SyncTimeFromServer(const std::function<void(bool)>& callback) {
   const auto onTime = [self = Ref<TimerService>(this), callback](const auto& output) {
     if (self && output) self->NoteServerTime(output->utc_time);
     if (callback) callback(output.has_value());

@@ -47,7 +47,7 @@ class TimerService : public MonoSingleton<TimerService> {
   void RefreshServerTime(std::int64_t /*utcTimeFromServer*/) {}
   void ForceUpdate() {}
   /// Notes how far the clock is from the backend's; the callback learns whether that worked.
-  void SyncTimeFromServer(std::function<void(bool)> callback);
+  void SyncTimeFromServer(const std::function<void(bool)>& callback);
   TimeSpan ServerOffset() const { return _serverOffset; }
 
   /// The developer panel's shift of the clock.

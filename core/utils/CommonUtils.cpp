@@ -59,6 +59,7 @@ double CommonUtils::random_Normal(double miu, double sigma, double min, double m
 
 std::vector<int> CommonUtils::NormalRandom(int min, int max, int count, double miu, double sigma) {
   std::vector<int> draws;
+  draws.reserve(std::max(count, 0));
   for (int i = 0; i < count; ++i) {
     draws.push_back(static_cast<int>(random_Normal(miu, sigma, min, max)));
   }

@@ -71,10 +71,12 @@ Tween Tween::With(Change change) const {
 
 Tween Tween::Value(const Tracked* owner, float from, float to, float duration,
                    std::function<void(float)> apply) {
-  const TweenState::Setter setter = [from, to, apply = std::move(apply)](float t) {
+  TweenState::Setter setter = [from, to, apply = std::move(apply)](float t) {
     apply(Lerp(from, to, t));
   };
-  return Begin(owner, duration, [setter] { return setter; }).SetEase(Ease::OutQuad);
+  return Begin(owner, duration,
+               [setter = std::move(setter)]() mutable { return std::move(setter); })
+      .SetEase(Ease::OutQuad);
 }
 
 Tween Tween::Delay(const Tracked* owner, float seconds, Callback callback) {

@@ -1,5 +1,7 @@
 #include "platform/host/SdlHost.h"
 
+#include <utility>
+
 #include <SDL.h>
 #include <malloc.h>
 

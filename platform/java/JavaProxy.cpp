@@ -1,6 +1,7 @@
 #include "platform/java/JavaProxy.h"
 
 #include <iterator>
+#include <tuple>
 
 #include "platform/java/JniScope.h"
 
@@ -21,19 +22,22 @@ void RunCallback(const JavaCallbacks& callbacks, jstring method, jobjectArray ar
   callback->second(arguments);
 }
 
+/// Java holds the callbacks' address as a number.
+JavaCallbacks* CallbacksAt(jlong address) {
+  return reinterpret_cast<JavaCallbacks*>(address);  // NOLINT(performance-no-int-to-ptr)
+}
+
 // A C++ exception must not unwind through Java frames, so its text is returned instead.
 jobject Dispatch(JNIEnv* env, jobject, jlong callbacks, jstring method, jobjectArray args) {
   try {
-    RunCallback(*reinterpret_cast<const JavaCallbacks*>(callbacks), method, args);
+    RunCallback(*CallbacksAt(callbacks), method, args);
     return nullptr;
   } catch (const std::exception& error) {
     return env->NewLocalRef(JniScope::Raw(error.what()));
   }
 }
 
-void Release(JNIEnv*, jclass, jlong callbacks) {
-  delete reinterpret_cast<JavaCallbacks*>(callbacks);
-}
+void Release(JNIEnv*, jclass, jlong callbacks) { delete CallbacksAt(callbacks); }
 
 JavaClass LinkedProxyClass() {
   const JNINativeMethod natives[] = {
@@ -56,7 +60,7 @@ JavaObject MakeJavaProxy(const char* interfaceName, JavaCallbacks callbacks) {
   auto owned = std::make_unique<JavaCallbacks>(std::move(callbacks));
   const JavaObject proxy = proxyClass->CallStatic("create", JavaClass(interfaceName),
                                                   reinterpret_cast<std::int64_t>(owned.get()));
-  owned.release();
+  std::ignore = owned.release();  // the proxy owns them now
   return proxy;
 }
 

@@ -19,7 +19,9 @@ struct Rgba {
   std::uint8_t a = 0;
 
   static Rgba Of(Color color) {
-    const auto byte = [](float c) { return static_cast<std::uint8_t>(Clamp01(c) * 255 + 0.5f); };
+    const auto byte = [](float c) {
+      return static_cast<std::uint8_t>(std::lround(Clamp01(c) * 255));
+    };
     return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
   }
   friend bool operator==(const Rgba&, const Rgba&) = default;

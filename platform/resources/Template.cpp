@@ -1,5 +1,7 @@
 #include "platform/resources/Template.h"
 
+#include <algorithm>
+
 #include <fmt/core.h>
 
 #include <array>

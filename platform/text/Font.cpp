@@ -1,5 +1,7 @@
 #include "platform/text/Font.h"
 
+#include <utility>
+
 #include <SDL_ttf.h>
 
 #include "platform/resources/Resources.h"

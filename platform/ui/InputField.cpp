@@ -75,14 +75,14 @@ void InputField::Replace(size_t from, size_t to, const std::string& text) {
 void InputField::Insert(const std::string& typed) { Replace(caret_, caret_, typed); }
 
 size_t InputField::Before(size_t offset) const {
-  while (offset > 0 && IsContinuationByte(content_[--offset])) {
-  }
+  if (offset > 0) --offset;
+  while (offset > 0 && IsContinuationByte(content_[offset])) --offset;
   return offset;
 }
 
 size_t InputField::After(size_t offset) const {
-  while (offset < content_.size() && IsContinuationByte(content_[++offset])) {
-  }
+  if (offset < content_.size()) ++offset;
+  while (offset < content_.size() && IsContinuationByte(content_[offset])) ++offset;
   return offset;
 }
 

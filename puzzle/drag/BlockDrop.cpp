@@ -35,6 +35,7 @@ Board& CurrentBoard() { return BoardManager::Instance().CurrentBoard(); }
 template <class Pieces>
 std::vector<JsonVector2Int> CellsOf(const Pieces& pieces) {
   std::vector<JsonVector2Int> cells;
+  cells.reserve(pieces.size());
   for (const BlockPiece* piece : pieces)
     cells.push_back({piece->XCoordinateOfTile, piece->YCoordinateOfTile});
   return cells;

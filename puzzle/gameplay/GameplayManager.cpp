@@ -21,6 +21,7 @@
 #include "puzzle/score/ScoreManager.h"
 #include "puzzle/slots/SlotManager.h"
 #include "screens/play/GameView.h"
+#include "screens/play/GameplayEvent.h"
 #include "screens/play/UiDisplayManager.h"
 #include "screens/props/HolderSlot.h"
 #include "tiny/GameTinyMode.h"
@@ -181,13 +182,7 @@ void GameplayManager::HandleGameOverAndReplay(const std::string& from) {
 
 void GameplayManager::CountNormalReplay(const std::string& from) {
   CountNormalStart();
-  const tarsel::GameData& last = GameData();
-  YuvEventTrackHelper::Get(YuvEventNameConstant::RESTART_NOMAL_GAME)
-      .LastGameInfo(last)
-      .UsePropInfo(last)
-      .With("last_use_time", last.UseTime)
-      .With("from", from)
-      .Send();
+  ReportSavedGame(YuvEventNameConstant::RESTART_NOMAL_GAME, GameData(), from);
   EventLogger::LogStartNormalGame(from, "new");
   Umeng::Event(UmengEventNameConstant::restart_normal_game);
 }

@@ -12,9 +12,10 @@ bool HoldsKnownBlock(const Slot_Save& slot) {
 }
 
 bool HasStandardIds(const std::vector<std::shared_ptr<Slot_Save>>& slots) {
-  int id = 0;
-  return slots.size() == Slot_Save::kStandardSlotCount &&
-         std::ranges::all_of(slots, [&id](const auto& slot) { return slot && slot->Id == ++id; });
+  for (int i = 0; i < std::ssize(slots); ++i) {
+    if (!slots[i] || slots[i]->Id != i + 1) return false;
+  }
+  return slots.size() == Slot_Save::kStandardSlotCount;
 }
 
 bool AreOnBoard(const std::vector<JsonVector2Int>& cells) {

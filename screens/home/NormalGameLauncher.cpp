@@ -7,6 +7,7 @@
 #include "core/user/GameStarts.h"
 #include "core/user/UserData.h"
 #include "platform/analytics/Umeng.h"
+#include "screens/play/GameplayEvent.h"
 #include "screens/widgets/Interstitial.h"
 
 namespace tarsel {
@@ -16,15 +17,6 @@ Routine WaitForLaunchInterstitial(const char* placement) {
   if (!GameManager::Instance().NeedDisplayAdsOnStartup()) co_return;
   co_await WaitForInterstitial(placement);
   GameManager::Instance().SetNeedDisplayAdsOnStartup(false);
-}
-
-void ReportSavedGame(const char* eventName, const GameData& game, const char* from) {
-  YuvEventTrackHelper::Get(eventName)
-      .LastGameInfo(game)
-      .UsePropInfo(game)
-      .With("last_use_time", game.UseTime)
-      .With("from", from)
-      .Send();
 }
 
 }  // namespace

@@ -14,4 +14,13 @@ YuvBehaviorEventModel& GameplayEvent(std::string name) {
       .WithUseTime();
 }
 
+void ReportSavedGame(const std::string& name, const GameData& game, const std::string& from) {
+  YuvEventTrackHelper::Get(name)
+      .LastGameInfo(game)
+      .UsePropInfo(game)
+      .With("last_use_time", game.UseTime)
+      .With("from", from)
+      .Send();
+}
+
 }  // namespace tarsel

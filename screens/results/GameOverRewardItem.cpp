@@ -22,7 +22,7 @@ void GameOverRewardItem::Bind(Fields& fields) {
   fields.Bind("rewardProgressIndicator", rewardProgressIndicator);
 }
 
-void GameOverRewardItem::Setup(std::shared_ptr<PropTaskManager::TaskState> nextTaskState) {
+void GameOverRewardItem::Setup(const std::shared_ptr<PropTaskManager::TaskState>& nextTaskState) {
   const auto& milestones = PropTaskManager::Instance();
   const PropRewardTask& task = nextTaskState->task;
   // Once every milestone is claimed, the day's score lies beyond the last one.

@@ -14,7 +14,7 @@ class Text;
 // Shows, in the settlement, how far it is to the next daily milestone.
 class GameOverRewardItem : public Component {
  public:
-  void Setup(std::shared_ptr<PropTaskManager::TaskState> nextTaskState);
+  void Setup(const std::shared_ptr<PropTaskManager::TaskState>& nextTaskState);
 
   void Bind(Fields& fields) override;
 

@@ -28,7 +28,7 @@ class Grid {
  private:
   size_t IndexOf(int row, int column) const {
     if (!Contains(row, column)) throw std::out_of_range("a cell lies outside the grid");
-    return static_cast<size_t>(row * columns_ + column);
+    return static_cast<size_t>(row) * columns_ + column;
   }
 
   int rows_ = 0;

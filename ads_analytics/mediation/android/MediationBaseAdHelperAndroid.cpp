@@ -10,7 +10,7 @@ namespace {
 // A Java callback whose first argument is the ad, which is read on the main thread.
 template <class... Detail>
 JavaCallbacks::mapped_type Queued(std::function<void(const OptionalAdInfo&, Detail...)> listener) {
-  return [listener](const JavaArguments& args) {
+  return [listener = std::move(listener)](const JavaArguments& args) {
     if (!listener) return;
     MediationMainThreadDispatcher::Enqueue([listener, args] {
       listener(MediationAdBaseAndroid::ParseAdInfo(args.at(0)),
@@ -57,7 +57,7 @@ JavaObject MediationBaseAdHelperAndroid::MediationAdListenerProxy() const {
 }
 
 JavaObject MediationBaseAdHelperAndroid::MediationAdStatsListenerProxy(AdStatsListener listener) {
-  const auto onAdStatsChange = [listener](const JavaArguments& args) {
+  const auto onAdStatsChange = [listener = std::move(listener)](const JavaArguments& args) {
     if (!listener || !*listener) return;
     const AdState state = MediationSdkUtilsAndroid::ParseEnum(args.at(1), AdState::Loading);
     MediationMainThreadDispatcher::Enqueue(

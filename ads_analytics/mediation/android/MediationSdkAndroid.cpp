@@ -24,7 +24,7 @@ void MediationSdkAndroid::InitializeSdk(const std::vector<std::string>& adUnitId
 }
 
 JavaObject MediationSdkAndroid::SdkInitializedEventProxy(SdkInitializedListener listener) {
-  const auto onSdkInitialized = [listener](const JavaArguments& args) {
+  const auto onSdkInitialized = [listener = std::move(listener)](const JavaArguments& args) {
     const SdkConfiguration configuration{MediationSdkUtilsAndroid::ParseEnum(
         args.at(0).Call("getConsentDialogState"), ConsentDialogState::UNKNOWN)};
     if (listener) listener(configuration);

@@ -114,8 +114,8 @@ void ChallengePanel::PlaySelectedDay() {
 }
 
 void ChallengePanel::OpenTrophyWall() {
-  CommonTransitionView::Cover(*this,
-                              [this] { WindowUtils::ShowTrophyDisplayWindow(*Object()->Parent()); });
+  CommonTransitionView::Cover(
+      *this, [this] { WindowUtils::ShowTrophyDisplayWindow(*Object()->Parent()); });
 }
 
 void ChallengePanel::UpdateTime(const std::string& showFrom) {
@@ -147,7 +147,9 @@ void ChallengePanel::UpdateTime(const std::string& showFrom) {
       .Send();
 }
 
-int ChallengePanel::GetDays(int dayOfWeek) { return dayOfWeek >= 0 && dayOfWeek <= 6 ? dayOfWeek : 0; }
+int ChallengePanel::GetDays(int dayOfWeek) {
+  return dayOfWeek >= 0 && dayOfWeek <= 6 ? dayOfWeek : 0;
+}
 
 void ChallengePanel::LayOutDays() {
   for (const Ref<DayItem>& cell : _dateItems) {
@@ -242,7 +244,7 @@ Routine ChallengePanel::PlayTweener(Ref<DayItem> justReachedGoalDayItem) {
 
   // It stays to the end, keeping the player's hands off the calendar.
   const Ref goalPanel(&WindowUtils::ShowGoalCompleteDialog(*Object()->Parent()));
-  co_await UntilCalledBack([&](std::function<void()> done) {
+  co_await UntilCalledBack([&](const std::function<void()>& done) {
     goalPanel->Display(day.GoalMarkTrans().Position(), [justReachedGoalDayItem, done] {
       GameManager::Instance().JustReachedDailyGoalDate = DateTime::MinValue();
       justReachedGoalDayItem->ShowReachedGoalMark();
@@ -252,10 +254,11 @@ Routine ChallengePanel::PlayTweener(Ref<DayItem> justReachedGoalDayItem) {
 
   if (hasGotTrophy) {
     co_await Seconds(kPauseBeforeTrophy);
-    co_await UntilCalledBack([this](std::function<void()> done) {
+    co_await UntilCalledBack([this](const std::function<void()>& done) {
       WindowUtils::ShowTrophyGoalView(*Object()->Parent()).Show(curTime.Month(), done);
     });
-    co_await UntilCalledBack([this](std::function<void()> done) { PlayGotTrophyAnimation(done); });
+    co_await UntilCalledBack(
+        [this](const std::function<void()>& done) { PlayGotTrophyAnimation(done); });
     UpdateTrophyStatus(hasGotTrophy);
   }
   Destroy(goalPanel->Object());
