@@ -23,7 +23,8 @@ void FPSDisplayer::Start() {
 void FPSDisplayer::Update() {
   constexpr float kSmoothing = 0.1f;
   deltaTime += (Time::UnscaledDeltaTime() - deltaTime) * kSmoothing;
-  if (deltaTime > 0) label->SetText(fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000, 1 / deltaTime));
+  if (deltaTime > 0)
+    label->SetText(fmt::format("{:.1f} ms ({:.0f} fps)", deltaTime * 1000, 1 / deltaTime));
 }
 
 }  // namespace tarsel

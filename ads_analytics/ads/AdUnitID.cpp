@@ -5,7 +5,9 @@
 namespace tarsel {
 
 const std::string& AdUnitID::BannerAdUnitID() { return AdsConfig::Get().BannerAdUnitID; }
-const std::string& AdUnitID::InterstitialAdUnitID() { return AdsConfig::Get().InterstitialAdUnitID; }
+const std::string& AdUnitID::InterstitialAdUnitID() {
+  return AdsConfig::Get().InterstitialAdUnitID;
+}
 const std::string& AdUnitID::RewardedVideoAdUnitID() {
   return AdsConfig::Get().RewardedVideoAdUnitID;
 }

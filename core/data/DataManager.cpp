@@ -2,11 +2,11 @@
 
 #include <fmt/core.h>
 
-#include "platform/json/Json.h"
 #include "core/data/CSVLoader.h"
 #include "core/store/CommonDataManager.h"
 #include "core/utils/ParseNumber.h"
 #include "core/utils/Split.h"
+#include "platform/json/Json.h"
 #include "puzzle/record/BoardCells.h"
 
 namespace tarsel {

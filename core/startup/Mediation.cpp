@@ -1,6 +1,5 @@
 #include "core/startup/Mediation.h"
 
-
 #include "ads_analytics/ads/AdRewardManager.h"
 #include "ads_analytics/ads/AdUnitID.h"
 #include "ads_analytics/mediation/MediationRewardedVideoHelper.h"

@@ -45,7 +45,8 @@ UserData::ChallengeDays UserData::FindReachedGoalChallengeItemsDataByYearAndMont
                                                                                   int month) const {
   const DateTime lastDay = GameManager::Instance().DailyChallengeDayTime;
   ChallengeDays days = FindChallengeItemsDataByYearAndMonth(year, month);
-  std::erase_if(days, [=](const auto& day) { return !ReachedGoal(day) || day->DailyDateTime > lastDay; });
+  std::erase_if(days,
+                [=](const auto& day) { return !ReachedGoal(day) || day->DailyDateTime > lastDay; });
   return days;
 }
 

@@ -10,7 +10,8 @@ class UserDataStorage {
   /// Where the text of a record that could not be read is kept.
   static constexpr const char* kUnreadableKey = "user_data_unreadable";
 
-  /// The saved record, repaired and ready for this launch, or else a new one. Needs the data tables.
+  /// The saved record, repaired and ready for this launch, or else a new one. Needs the data
+  /// tables.
   static UserData Load();
   static void Save(const UserData& user);
 };

@@ -72,7 +72,9 @@ Tween OpenBoxDialog::DropBox(float startScale, Vec2 endScale) {
 }
 
 void OpenBoxDialog::Start() {
-  PlayOpenBoxAnimation().AppendInterval(kLingerSeconds).AppendCallback([this] { Destroy(Object()); });
+  PlayOpenBoxAnimation().AppendInterval(kLingerSeconds).AppendCallback([this] {
+    Destroy(Object());
+  });
 }
 
 void OpenBoxDialog::OnDestroy() { OnClose.Raise(); }

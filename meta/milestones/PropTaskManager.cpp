@@ -67,7 +67,8 @@ void PropTaskManager::Initialize() {
   BeginDayIfDue();
   if (!hasInitialized) BuildChain();
   if (!hasRegisterScoreEvent) {
-    ScoreManager::Instance().OnScoreUpdate.Subscribe(this, [this](int delta) { OnScoreUpdate(delta); });
+    ScoreManager::Instance().OnScoreUpdate.Subscribe(this,
+                                                     [this](int delta) { OnScoreUpdate(delta); });
     hasRegisterScoreEvent = true;
   }
 }

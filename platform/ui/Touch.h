@@ -20,6 +20,7 @@ struct Touch {
   int tapCount = 0;
   TouchPhase phase = TouchPhase::Began;
 };
-BOOST_DESCRIBE_STRUCT(Touch, (), (fingerId, position, rawPosition, deltaPosition, deltaTime, tapCount, phase))
+BOOST_DESCRIBE_STRUCT(Touch, (),
+                      (fingerId, position, rawPosition, deltaPosition, deltaTime, tapCount, phase))
 
 }  // namespace tarsel

@@ -82,7 +82,8 @@ TEST(TimeUtilsTest, TheTwoSameDayTestsDiffer) {
 class TimerTest : public GameTest {
  protected:
   TimerService::TaskHandle Add(double seconds, TimerTask::Callback callback, bool repeat = false) {
-    return timers.AddTimerTask(timers.UtcNow(), timers.UtcNow().AddSeconds(seconds), callback, repeat);
+    return timers.AddTimerTask(timers.UtcNow(), timers.UtcNow().AddSeconds(seconds), callback,
+                               repeat);
   }
   TimerTask::Callback Note(char name) {
     return [this, name] { fired += name; };
@@ -198,7 +199,8 @@ class TablesTest : public GameTest {
 };
 
 TEST_F(TablesTest, SplitsTextWithAnyLineEnds) {
-  for (const char* text : {"A,B,A\r\nx,y\r\n1,2,9\r\n 3,4,9,9\r\n", "\nA,B,A\nx\n1,2,9\n 3,4,9\n"}) {
+  for (const char* text :
+       {"A,B,A\r\nx,y\r\n1,2,9\r\n 3,4,9,9\r\n", "\nA,B,A\nx\n1,2,9\n 3,4,9\n"}) {
     const CSVTable table = CSVLoader::LoadCSVFromContent(text, "table");
     ASSERT_EQ(table.Records().size(), 2u);
     EXPECT_EQ(table.GetRecord(0).ToString(), " [A  1 ] [B  2 ]");

@@ -41,7 +41,8 @@ TEST_F(SoundTest, ThePoolGrowsOnlyWithClipsThatOverlap) {
   }
   EXPECT_EQ(Sources().size(), 3u);
   host.sounds.resize(3);
-  EXPECT_THAT(host.sounds, ElementsAre("Sounds/tinybox_open_1", "Sounds/tinybox_open_2", "Sounds/tinybox_open_3"));
+  EXPECT_THAT(host.sounds, ElementsAre("Sounds/tinybox_open_1", "Sounds/tinybox_open_2",
+                                       "Sounds/tinybox_open_3"));
 }
 
 TEST_F(SoundTest, TheCountDownLoopsUntilStoppedAndStopsNothingElse) {
@@ -100,10 +101,10 @@ TEST(NameFilterTest, MasksWordsAndIdeographsByCharacter) {
     std::string typed, shown;
     bool found;
   } cases[] = {
-      {"xaby", "x**y", true},   {"a-b", "a-b", false},       {"AB", "**", true},
-      {"ab ab", "** **", true}, {"a xab", "a xab", false},   {"xz", "**", true},
-      {"你好é", "**é", false},   {"坏-人!", "***!", true},     {"坏--人", "*--*", false},
-      {"ДОМ", "***", true},     {"a", "a", false},           {"", "", false},
+      {"xaby", "x**y", true},   {"a-b", "a-b", false},     {"AB", "**", true},
+      {"ab ab", "** **", true}, {"a xab", "a xab", false}, {"xz", "**", true},
+      {"你好é", "**é", false},  {"坏-人!", "***!", true},  {"坏--人", "*--*", false},
+      {"ДОМ", "***", true},     {"a", "a", false},         {"", "", false},
   };
   for (const auto& [typed, shown, found] : cases) {
     std::string result;

@@ -84,7 +84,8 @@ TEST_F(MilestonesTest, ThePackagedChainRisesAndTeachesEveryPropEarly) {
     if (series == 0) firstSeriesProps.insert(task.rewardItems.at(0).type);
     series += task.IsTrophy();
   }
-  EXPECT_THAT(firstSeriesProps, ElementsAre(PropType::Rotate, PropType::Undo, PropType::BonusBlock));
+  EXPECT_THAT(firstSeriesProps,
+              ElementsAre(PropType::Rotate, PropType::Undo, PropType::BonusBlock));
   EXPECT_TRUE(chain.back().IsTrophy());
 }
 

@@ -2,11 +2,11 @@
 #include <map>
 #include <set>
 
-#include "support/TournamentFixture.h"
 #include "meta/tournament/Ordinal.h"
 #include "meta/tournament/RobotNames.h"
 #include "platform/json/Json.h"
 #include "platform/random/Random.h"
+#include "support/TournamentFixture.h"
 
 namespace tarsel {
 namespace {
@@ -36,9 +36,10 @@ TEST_F(TournamentTest, RunsFromLockedToMedalsAndOnAcrossRelaunches) {
   host.utcOffsetSeconds = -5 * 3600;
   EarlierRun([&] {
     LaunchToHome();
-    EXPECT_EQ(Settings().RankStateDatas(),
-              R"({"State":0,"HasEnterRank":false,"TotalNormalSettles":0,"TodayNormalSettles":0,)"
-              R"("RefreshBestScoreTimes":0,"LastEnterPanelTotalRank":-1,"LastEnterPanelBestRank":-1})");
+    EXPECT_EQ(
+        Settings().RankStateDatas(),
+        R"({"State":0,"HasEnterRank":false,"TotalNormalSettles":0,"TodayNormalSettles":0,)"
+        R"("RefreshBestScoreTimes":0,"LastEnterPanelTotalRank":-1,"LastEnterPanelBestRank":-1})");
     std::vector<int> states;
     for (int lost = 1; lost <= 5; ++lost) {
       EXPECT_EQ(Settings().RobotDatas(), "");
@@ -135,7 +136,8 @@ TEST_P(TournamentAbsenceTest, RobotsPlayAfterFourHoursAndOnANewDay) {
   EXPECT_EQ(Settings().RobotDatas() != before, GetParam().robotsPlay);
 }
 INSTANTIATE_TEST_SUITE_P(, TournamentAbsenceTest,
-                         testing::Values(Absence{3.9, false}, Absence{4.2, true}, Absence{25, true}));
+                         testing::Values(Absence{3.9, false}, Absence{4.2, true},
+                                         Absence{25, true}));
 
 struct Damage {
   bool toState;
@@ -158,11 +160,11 @@ TEST_P(DamagedTournamentTest, StartsAfreshAndKeepsTheMedals) {
   EXPECT_EQ(SavedRobots().size(), 99u);
   EXPECT_THAT(MedalCounts(), ElementsAre(0, 0, 0, 2, 0, 0, 0, 0));
 }
-INSTANTIATE_TEST_SUITE_P(, DamagedTournamentTest,
-                         testing::Values(Damage{true, R"({"State":2,"Has)"}, Damage{true, R"({"State":7})"},
-                                         Damage{false, "[1"},
-                                         Damage{false, R"({"EndTime":1,"RobotDatas":null})"},
-                                         Damage{false, R"({"EndTime":9223372036854775807,"RobotDatas":[{}]})"}));
+INSTANTIATE_TEST_SUITE_P(
+    , DamagedTournamentTest,
+    testing::Values(Damage{true, R"({"State":2,"Has)"}, Damage{true, R"({"State":7})"},
+                    Damage{false, "[1"}, Damage{false, R"({"EndTime":1,"RobotDatas":null})"},
+                    Damage{false, R"({"EndTime":9223372036854775807,"RobotDatas":[{}]})"}));
 
 TEST_F(TournamentTest, EveryFieldHasItsShapeWhateverTheSeed) {
   LaunchToHome();
@@ -204,8 +206,10 @@ TEST_F(TournamentTest, RobotsOnlyGainWithinTheirBudgetsAndSomeOvertake) {
       const int place = Tournament().CurTotalRank();
       Tournament().RefreshRankDatas(static_cast<RankRefreshPoint>(game % 3));
       overtaken += Tournament().CurTotalRank() > place;
-      ExpectRanked(Tournament().CurRankTotalList, &RankData::TotalScore, Tournament().CurTotalRank());
-      ExpectRanked(Tournament().CurRankNormalList, &RankData::BestScore, Tournament().CurBestRank());
+      ExpectRanked(Tournament().CurRankTotalList, &RankData::TotalScore,
+                   Tournament().CurTotalRank());
+      ExpectRanked(Tournament().CurRankNormalList, &RankData::BestScore,
+                   Tournament().CurBestRank());
       EXPECT_EQ(Player().TotalScore, 800 * game);
 
       const RankList after = SavedRobots();
@@ -214,7 +218,8 @@ TEST_F(TournamentTest, RobotsOnlyGainWithinTheirBudgetsAndSomeOvertake) {
         ASSERT_GE(is.BestScore, was.BestScore);
         ASSERT_GE(is.TotalScore, std::max(was.TotalScore, is.BestScore));
         ASSERT_EQ(was.BestCanRefreshTimes - is.BestCanRefreshTimes, is.BestScore > was.BestScore);
-        ASSERT_EQ(was.TotalCanRefreshTimes - is.TotalCanRefreshTimes, is.TotalScore > was.TotalScore);
+        ASSERT_EQ(was.TotalCanRefreshTimes - is.TotalCanRefreshTimes,
+                  is.TotalScore > was.TotalScore);
         ASSERT_GE(std::min(is.BestCanRefreshTimes, is.TotalCanRefreshTimes), 0);
       }
       before = after;
@@ -231,10 +236,14 @@ TEST_F(TournamentTest, ARobotAimsByWhereItStands) {
     int playerTotal;
     std::pair<int, int> best, total;  // the range of a raise; zeros for none
   } cases[] = {
-      {Type::UpZone, 5000, {820, 1199}, {4800, 5000}}, {Type::UpOne, 4000, {1000, 1050}, {0, 0}},
-      {Type::Break, 5000, {1009, 1060}, {5049, 5200}}, {Type::DownOne, 5200, {900, 1000}, {4800, 5000}},
-      {Type::DownOne, 4800, {0, 0}, {0, 0}},           {Type::DownOne, 9000, {900, 1000}, {0, 0}},
-      {Type::DownZone, 9000, {840, 999}, {4800, 6000}}, {Type::IsSelf, 9000, {0, 0}, {0, 0}},
+      {Type::UpZone, 5000, {820, 1199}, {4800, 5000}},
+      {Type::UpOne, 4000, {1000, 1050}, {0, 0}},
+      {Type::Break, 5000, {1009, 1060}, {5049, 5200}},
+      {Type::DownOne, 5200, {900, 1000}, {4800, 5000}},
+      {Type::DownOne, 4800, {0, 0}, {0, 0}},
+      {Type::DownOne, 9000, {900, 1000}, {0, 0}},
+      {Type::DownZone, 9000, {840, 999}, {4800, 6000}},
+      {Type::IsSelf, 9000, {0, 0}, {0, 0}},
   };
   const auto expectWithin = [](const std::set<int>& raises, std::pair<int, int> range) {
     EXPECT_EQ(raises.empty(), range.first == 0);
@@ -242,9 +251,13 @@ TEST_F(TournamentTest, ARobotAimsByWhereItStands) {
   };
   for (const auto& [type, playerTotal, best, total] : cases) {
     SCOPED_TRACE(testing::Message() << static_cast<int>(type) << " at " << playerTotal);
-    const RankData robot{.BestScore = 800, .TotalScore = 4000, .TotalCanRefreshTimes = 1,
-                         .BestCanRefreshTimes = 1, .TotalRefrshRate = 20,
-                         .BestRankRefreshType = type, .TotalRankRefreshType = type};
+    const RankData robot{.BestScore = 800,
+                         .TotalScore = 4000,
+                         .TotalCanRefreshTimes = 1,
+                         .BestCanRefreshTimes = 1,
+                         .TotalRefrshRate = 20,
+                         .BestRankRefreshType = type,
+                         .TotalRankRefreshType = type};
     std::set<int> bests, totals;
     for (int draw = 0; draw < 300; ++draw) {
       RankData a = robot, b = robot;
@@ -267,7 +280,8 @@ TEST_F(TournamentTest, AShortNameTableFallsBackOnItsLastLine) {
 }
 
 TEST(OrdinalTest, FollowsEnglish) {
-  for (const char* place : {"1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "92nd", "100th"}) {
+  for (const char* place :
+       {"1st", "2nd", "3rd", "4th", "11th", "12th", "13th", "21st", "92nd", "100th"}) {
     EXPECT_EQ(Ordinal(std::stoi(place)), place);
   }
 }

@@ -104,7 +104,8 @@ TinyTile* TinyBoard::FindTile(int row, int column) const {
 }
 
 TinyTile* TinyBoard::FindTile(Vec2 screenPosition) const {
-  const Vec2 cells = tilesContainer->WorldToLocal(screenPosition + Vec2{TileSize / 2, 0}) / TileSize;
+  const Vec2 cells =
+      tilesContainer->WorldToLocal(screenPosition + Vec2{TileSize / 2, 0}) / TileSize;
   if (std::abs(cells.x) > tiles.Columns() / 2.f || std::abs(cells.y) > tiles.Rows() / 2.f) {
     return nullptr;
   }

@@ -31,8 +31,9 @@ struct TinyTileSideModel {
   TinyTileSideName SideName = TinyTileSideName::left_up_1;
 };
 
-/// The outline around the filled cells, in drawing order: for the interior, the top and bottom rows,
-/// the left and right columns, and the corners. The grid has at least two rows and two columns.
+/// The outline around the filled cells, in drawing order: for the interior, the top and bottom
+/// rows, the left and right columns, and the corners. The grid has at least two rows and two
+/// columns.
 std::vector<TinyTileSideModel> InitTinyBoardSideData(const Grid<TinyTileItemData>& tiles);
 
 }  // namespace tarsel

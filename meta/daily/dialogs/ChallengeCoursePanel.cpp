@@ -31,12 +31,15 @@ void ChallengeCoursePanel::Show() {
   ShowStep1();
 }
 
-void ChallengeCoursePanel::ShowStep1() { ShowStep(1, Step1Sprite, "Get unique puzzles every day."); }
+void ChallengeCoursePanel::ShowStep1() {
+  ShowStep(1, Step1Sprite, "Get unique puzzles every day.");
+}
 
 void ChallengeCoursePanel::ShowStep2() {
-  ShowStep(2, Step2Sprite,
-           "Match numbered cells with blocks to complete lines and squares as many times as written "
-           "on these cells.");
+  ShowStep(
+      2, Step2Sprite,
+      "Match numbered cells with blocks to complete lines and squares as many times as written "
+      "on these cells.");
 }
 
 void ChallengeCoursePanel::ShowStep3() {

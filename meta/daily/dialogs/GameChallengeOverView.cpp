@@ -90,8 +90,8 @@ void GameChallengeOverView::Celebrate() {
   FindUIParticle(*firework);
   FindUIParticle(*confetti);
   for (Particles* particles : uiParticles) particles->SetDisplayScale(kParticleScale);
-  tipText->SetText(
-      fmt::format("You have completed the daily challenge for {}!", PlayedDay().ToString("MMMM d")));
+  tipText->SetText(fmt::format("You have completed the daily challenge for {}!",
+                               PlayedDay().ToString("MMMM d")));
 }
 
 void GameChallengeOverView::FindUIParticle(const SceneObject& node) {
