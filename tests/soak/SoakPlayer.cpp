@@ -13,6 +13,7 @@
 #include "puzzle/board/BoardManager.h"
 #include "puzzle/drag/DraggableSlotManager.h"
 #include "puzzle/gameplay/GameplayManager.h"
+#include "puzzle/modes/HelpManager.h"
 #include "puzzle/record/GameDataCheck.h"
 #include "puzzle/slots/Slot.h"
 #include "puzzle/slots/SlotManager.h"
@@ -114,7 +115,12 @@ bool SoakPlayer::MakeGoodMove() {
 bool SoakPlayer::MakePuzzleMove() {
   const bool isReckless =
       !isCalm_ && GameManager::Instance().GameState() != GameState::Help && Chance(0.3);
-  const auto move = ChooseMove(isReckless ? GreedyBot::Style::Reckless : GreedyBot::Style::Careful);
+  auto move = ChooseMove(isReckless ? GreedyBot::Style::Reckless : GreedyBot::Style::Careful);
+  // The last lesson takes nothing but a drop into the holder.
+  if (GameManager::Instance().GameState() == GameState::Help &&
+      HelpManager::Instance().HelpStep() == HelpManager::Step4HolderBegin) {
+    move.reset();
+  }
   const int slotId = move ? move->slotId : random_.Next(1, Slot_Save::kStandardSlotCount + 1);
   const Ref<Slot> slot = &SlotWithId(slotId);
   if (slot->IsEmpty() || !driver_.CanTap(slot->Object())) return false;
