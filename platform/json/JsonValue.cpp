@@ -119,11 +119,10 @@ std::string JsonValue::Dump() const {
 }
 
 void JsonValue::AppendTo(std::string& text) const {
-  const char* separator = "";
   if (const auto* object = std::get_if<Object>(&value_)) {
     text += '{';
     for (const Member& member : *object) {
-      text += std::exchange(separator, ",");
+      if (&member != &object->front()) text += ',';
       AppendQuoted(text, member.key);
       text += ':';
       member.value.AppendTo(text);
@@ -132,7 +131,7 @@ void JsonValue::AppendTo(std::string& text) const {
   } else if (const auto* array = std::get_if<Array>(&value_)) {
     text += '[';
     for (const JsonValue& element : *array) {
-      text += std::exchange(separator, ",");
+      if (&element != &array->front()) text += ',';
       element.AppendTo(text);
     }
     text += ']';
@@ -141,7 +140,7 @@ void JsonValue::AppendTo(std::string& text) const {
   } else if (const auto* number = std::get_if<double>(&value_)) {
     text += fmt::to_string(std::isfinite(*number) ? *number : 0.0);
   } else if (const auto* integer = std::get_if<std::int64_t>(&value_)) {
-    text += fmt::to_string(*integer);
+    text += fmt::format_int(*integer).c_str();
   } else {
     text += IsNull() ? "null" : AsBool() ? "true" : "false";
   }

@@ -57,8 +57,12 @@ PreferenceFile::PreferenceFile(const fs::path& path) : name_(path.string()) {
   Check(opened);
   // Closing a file that turns out to be damaged must not fold its journal into it.
   sqlite3_db_config(database, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  // The user record can grow to megabytes, and each page of it is a write of its own.
+  Execute("PRAGMA page_size = 32768");
   Execute("PRAGMA journal_mode = WAL");
-  Execute("PRAGMA synchronous = FULL");
+  // A commit survives a kill without waiting for the disk, which would stall a frame. A power cut
+  // can cost the last commits, but never tears one.
+  Execute("PRAGMA synchronous = NORMAL");
   Execute("CREATE TABLE IF NOT EXISTS prefs(key TEXT PRIMARY KEY, value)");
 }
 

@@ -149,8 +149,9 @@ TEST_F(StoreTest, SavesWhatADamagedFileStillHolds) {
   Reopen();
   Store().SetString("progress", "precious");
   PreferenceStore::Close();
-  // The third page is the index of the keys.
-  std::fstream(File()).seekp(2 * 4096) << std::string(4096, '\xff');
+  // The last of the file's three pages is the index of the keys.
+  const auto page = static_cast<std::streamoff>(fs::file_size(File()) / 3);
+  std::fstream(File()).seekp(2 * page) << std::string(page, '\xff');
 
   Reopen();
   Reopen();
