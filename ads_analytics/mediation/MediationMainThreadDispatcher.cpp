@@ -35,6 +35,11 @@ void MediationMainThreadDispatcher::Enqueue(Routine routine) {
   });
 }
 
+Routine MediationMainThreadDispatcher::ActionWrapper1(std::function<void()> action) {
+  co_await EndOfFrame();
+  action();
+}
+
 void MediationMainThreadDispatcher::Update() {
   auto& [lock, actions] = Queue();
   const std::scoped_lock guard(lock);

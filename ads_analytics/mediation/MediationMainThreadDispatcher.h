@@ -17,6 +17,8 @@ class MediationMainThreadDispatcher : public MediationMonoSingleton<MediationMai
   static void Enqueue(std::function<void()> action);
   /// From any thread. Starts the routine on the dispatcher.
   static void Enqueue(Routine routine);
+  /// A routine to enqueue, which runs the action at the end of the frame.
+  static Routine ActionWrapper1(std::function<void()> action);
 
  private:
   void Update() override;

@@ -76,7 +76,7 @@ class HttpClient::Transfer {
     // Without this a long body first waits for the server's permission.
     headers_ = curl_slist_append(nullptr, "Expect:");
     for (const auto& [name, value] : request_->headers) {
-      const std::string line = name + (value.empty() ? ";" : ": " + value);
+      const std::string line = fmt::format("{}{}{}", name, value.empty() ? ";" : ": ", value);
       if (line.find_first_of("\r\n") != line.npos) return false;
       headers_ = curl_slist_append(headers_, line.c_str());
     }
