@@ -211,7 +211,8 @@ void GameManager::SaveGameData() const {
 }
 
 void GameManager::Update() {
-  oneSecondCount += Time::DeltaTime();
+  // A stall counts in full, so that saves keep to the wall clock.
+  oneSecondCount += Time::UncappedDeltaTime();
   if (oneSecondCount < 1) return;
   oneSecondCount = 0;
   OnSecondPassed();

@@ -73,6 +73,12 @@ void PropTaskManager::Initialize() {
   }
 }
 
+void PropTaskManager::EnsureChain() {
+  if (hasInitialized) return;
+  BeginDayIfDue();
+  BuildChain();
+}
+
 DailyMilestoneData& PropTaskManager::DailyMilestoneData() const {
   auto& day = GameManager::Instance().UserData().DailyMilestoneData;
   return day ? *day : day.emplace();

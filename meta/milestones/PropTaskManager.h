@@ -24,6 +24,8 @@ class PropTaskManager : public Singleton<PropTaskManager> {
 
   /// At every start of a normal or daily-challenge game; begins a new day when one is due.
   void Initialize();
+  /// For readers that can come before any such start, as a tutorial's end does.
+  void EnsureChain();
 
   tarsel::DailyMilestoneData& DailyMilestoneData() const;
   int UserClaimMilestoneCount() const { return DailyMilestoneData().UserClaimCount; }

@@ -64,6 +64,8 @@ class RankManager : public Singleton<RankManager> {
 
   /// Builds both lists, if there are robots.
   void InitRankList();
+  /// Sorts the total list again, so that the player's place counts the latest score.
+  void refreshTotalRankList();
   void SaveRankStateDatas() const;
   void SaveRankDatas() const;
 
@@ -93,7 +95,6 @@ class RankManager : public Singleton<RankManager> {
   void checkRankFinsh();
   void startRank();
   void refreshBestRankList();
-  void refreshTotalRankList();
   /// Returns the player's index.
   int rebuildList(RankList& list, Score score) const;
   bool isFillingUp(const RankList& list) const;

@@ -13,6 +13,8 @@ class Time {
 
   static float DeltaTime() { return unscaledDelta_ * frameScale_; }
   static float UnscaledDeltaTime() { return unscaledDelta_; }
+  /// Scaled, with a stall counted in full: for what must keep to the wall clock.
+  static float UncappedDeltaTime() { return uncappedDelta_ * frameScale_; }
   /// Scaled time since the first frame.
   static double Now() { return now_; }
   static double UnscaledNow() { return unscaledNow_; }
@@ -25,6 +27,7 @@ class Time {
  private:
   friend class Runtime;
   static void Advance(float seconds) {
+    uncappedDelta_ = seconds;
     unscaledDelta_ = seconds < kMaxDeltaTime ? seconds : kMaxDeltaTime;
     frameScale_ = scale_;
     now_ += DeltaTime();
@@ -35,6 +38,7 @@ class Time {
   static inline float scale_ = 1;
   static inline float frameScale_ = 1;
   static inline float unscaledDelta_ = 0;
+  static inline float uncappedDelta_ = 0;
   static inline double now_ = 0;
   static inline double unscaledNow_ = 0;
   static inline std::int64_t frameCount_ = 0;

@@ -127,6 +127,8 @@ void GameOverView::SetUpTournamentRow() {
   _rankEnterBtn->Object()->SetActive(running);
   if (!running) return;
 
+  // The lists are rebuilt only after the dialog opens; the place must count this game already.
+  tournament.refreshTotalRankList();
   _curRank->SetText(fmt::format("Tournament position:  {}", tournament.CurTotalRank()));
   _rankEnterBtn->Object()->Find("NewTip")->SetActive(
       !CommonDataManager::Instance().FirstShowRankPanel());
@@ -160,7 +162,9 @@ void GameOverView::Show() {
     PreparePlainResult();
   }
   Appear();
-  gameOverRewardItem->Setup(PropTaskManager::Instance().CurrentTaskState());
+  auto& milestones = PropTaskManager::Instance();
+  milestones.EnsureChain();
+  gameOverRewardItem->Setup(milestones.CurrentTaskState());
 }
 
 void GameOverView::PrepareNewBest() {

@@ -126,9 +126,17 @@ TEST_F(GameManagerTest, TheTickDropsItsRemainderAndStandsStillWithTime) {
   Game().OneScecondEvents.Subscribe(&Game(), [&] { ++ticks; });
   for (int i = 0; i < 40; ++i) host.Step(0.3f);
   EXPECT_EQ(ticks, 10);
+  // A stall gives one tick, and the count starts again from nothing.
+  host.Step(2.5f);
+  EXPECT_EQ(ticks, 11);
+  host.Step(0.5f);
+  EXPECT_EQ(ticks, 11);
+  host.Step(0.5f);
+  EXPECT_EQ(ticks, 12);
   Time::SetScale(0);
   FastForward(5s);
-  EXPECT_EQ(ticks, 10);
+  host.Step(2.5f);
+  EXPECT_EQ(ticks, 12);
 }
 
 TEST_F(GameManagerTest, TheBackgroundSavesAndCountsOnlyForegroundTime) {

@@ -92,7 +92,7 @@ TEST_F(ResultDialogsTest, LockedChallengeButtonShowsItsTipOnceAtATime) {
   WaitFor("newGameContent_newGame");
 }
 
-TEST_F(ResultDialogsTest, TournamentRowLeadsToTheLeaderboardOverThePlayScreen) {
+TEST_F(ResultDialogsTest, TournamentRowShowsThePlaceThisGameEarnedAndLeadsToTheLeaderboard) {
   LaunchToHome();
   auto& tournament = RankManager::Instance();
   Settings().SetHistoryGameFailNums(tournament.ActiveSettleTimes());
@@ -100,10 +100,15 @@ TEST_F(ResultDialogsTest, TournamentRowLeadsToTheLeaderboardOverThePlayScreen) {
   User().LastTenScores = {300};
   tournament.CheckRankStateTransferOnGameOver(false);
   tournament.CheckRankStateTransferOnGameOver(false);
-  const int place = tournament.CurTotalRank();
+  const int placeBefore = tournament.CurTotalRank();
 
-  LoseWith(90, 300, 200);
-  EXPECT_EQ(TextOf("_curRank"), "Tournament position:  " + std::to_string(place));
+  LoseWith(1743, 300, 200);
+  int above = 0;
+  for (const auto& row : tournament.CurRankTotalList) {
+    above += !row->IsSelf && row->TotalScore > User().SelfRankData->TotalScore;
+  }
+  ASSERT_LT(above + 1, placeBefore);
+  EXPECT_EQ(TextOf("_curRank"), "Tournament position:  " + std::to_string(above + 1));
   EXPECT_TRUE(IsShown("_rankEnterBtn/NewTip"));
   Tap("_rankEnterBtn");
   WaitFor("GameScene/RankPanel");
@@ -142,6 +147,24 @@ TEST_F(ResultDialogsTest, EachRecordPassedInPlayIsCelebratedAndLeadsThroughAnInt
               ElementsAre("on_reached_todaybest", "on_reached_newbest"));
   EXPECT_EQ(services.events.Last("show_today_best_inner")["score"], "51");
   EXPECT_EQ(services.events.Last("show_new_best_inner")["score"], "52");
+}
+
+TEST_F(ResultDialogsTest, ATutorialGameEndsOnTheSettlementDialogWithTheDaysFirstReward) {
+  Launch();
+  WaitUntil([&] { return ShowsText("horizontal line"); });
+  ScoreManager::Instance().SetCurrentScore(40);
+  GameplayManager::Instance().SetGameplayState(GameplayState::GameOver);
+  WaitFor("Game Over Panel");
+
+  EXPECT_EQ(TextOf("ScoreText"), "40");
+  EXPECT_EQ(TextOf("NextRewardScore"), "150");
+  EXPECT_EQ(User().SettlementTimes, 1);
+  EXPECT_EQ(User().SelfRankData->TotalScore, 40);
+  EXPECT_EQ(services.events.Last("show_settlement_page")["game_mode"], "Help");
+  EXPECT_EQ(Settings().HistoryGameFailNums(), 0);
+  EXPECT_EQ(services.events.Count("fail_nomal_game"), 0);
+  for (const auto& event : services.umeng.all)
+    EXPECT_THAT(event.name, testing::Not(testing::StartsWith("fail_")));
 }
 
 }  // namespace
