@@ -75,6 +75,13 @@ double ShortestDecimal(float value) {
   return widened;
 }
 
+// Without a point or an exponent the reader would take the text for an integer, and -0 for 0.
+void AppendDouble(std::string& text, double number) {
+  const size_t start = text.size();
+  text += fmt::to_string(std::isfinite(number) ? number : 0.0);
+  if (text.find_first_of(".e", start) == std::string::npos) text += ".0";
+}
+
 template <class T>
 const T& Expect(const T* value, std::string_view kind) {
   if (!value) throw JsonError(fmt::format("expected {}", kind));
@@ -138,7 +145,7 @@ void JsonValue::AppendTo(std::string& text) const {
   } else if (const auto* string = std::get_if<std::string>(&value_)) {
     AppendQuoted(text, *string);
   } else if (const auto* number = std::get_if<double>(&value_)) {
-    text += fmt::to_string(std::isfinite(*number) ? *number : 0.0);
+    AppendDouble(text, *number);
   } else if (const auto* integer = std::get_if<std::int64_t>(&value_)) {
     text += fmt::format_int(*integer).c_str();
   } else {

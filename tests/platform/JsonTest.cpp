@@ -1,5 +1,6 @@
 #include "platform/json/Json.h"
 
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 
 #include <cmath>
@@ -73,6 +74,35 @@ TEST(JsonTest, WhateverIsWrittenCanBeReadAgain) {
                                                   .share = NAN}));
   EXPECT_EQ(read.name, "a\uFFFDz\uFFFD");
   EXPECT_EQ(read.share, 0);
+}
+
+struct Measure {
+  double value = 0;
+};
+BOOST_DESCRIBE_STRUCT(Measure, (), (value))
+
+TEST(JsonTest, ADoubleIsWrittenSoThatItReadsBackAsADouble) {
+  struct Case {
+    std::string_view read, written;
+  };
+  for (const auto& [read, written] : std::vector<Case>{{"-0e308", "-0.0"},
+                                                       {"0", "0.0"},
+                                                       {"3", "3.0"},
+                                                       {"-1e15", "-1000000000000000.0"},
+                                                       {"1e16", "1e+16"},
+                                                       {"2.5e-7", "2.5e-07"},
+                                                       {"-1.5", "-1.5"}}) {
+    const std::string text = ToJson(FromJson<Measure>(fmt::format(R"({{"value":{}}})", read)));
+    EXPECT_EQ(text, fmt::format(R"({{"value":{}}})", written)) << read;
+    EXPECT_EQ(JsonValue::Parse(text).Find("value")->Dump(), written) << read;
+    EXPECT_EQ(ToJson(FromJson<Measure>(text)), text) << read;
+  }
+  EXPECT_TRUE(std::signbit(FromJson<Measure>(ToJson(Measure{-0.0})).value));
+  // A reply kept as it came, and saved twice.
+  const std::string saved = JsonValue::Parse(R"({"useser":null,"data":-0e308})").Dump();
+  EXPECT_EQ(saved, R"({"useser":null,"data":-0.0})");
+  EXPECT_EQ(JsonValue::Parse(saved).Dump(), saved);
+  EXPECT_EQ(ToJson(Measure{INFINITY}), R"({"value":0.0})");
 }
 
 }  // namespace
