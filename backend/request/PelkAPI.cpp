@@ -1,5 +1,7 @@
 #include "backend/request/PelkAPI.h"
 
+#include <cmath>
+
 #include "backend/request/PelkAPIBaseHelper.h"
 #include "platform/host/Host.h"
 
@@ -10,7 +12,12 @@ NullableString PelkAPIInput::client_name() const { return PelkAPIBaseHelper::pel
 std::string PelkAPIInput::client_version() const { return Host::Current().AppVersion(); }
 
 std::int64_t PelkAPIInput::timestamp() const {
-  return (DateTime::UtcNow() - UTC_FROM()).TotalMilliseconds();
+  const double sinceEpoch = Host::Current().UtcNowExactMillis();
+  double whole = std::floor(sinceEpoch);
+  const double part = sinceEpoch - whole;
+  if (part > 0.5 || (part == 0.5 && std::fmod(whole, 2) != 0)) whole += 1;
+  const TimeSpan epochAfterFrom = DateTime(1970, 1, 1) - UTC_FROM();
+  return static_cast<std::int64_t>(whole) + epochAfterFrom.TotalMilliseconds();
 }
 
 }  // namespace tarsel

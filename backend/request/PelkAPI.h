@@ -17,7 +17,7 @@ struct PelkAPIInput {
 
   NullableString client_name() const;
   std::string client_version() const;
-  /// Milliseconds since `UTC_FROM`.
+  /// Milliseconds since `UTC_FROM`, to the nearest (halves to even).
   std::int64_t timestamp() const;
 };
 BOOST_DESCRIBE_STRUCT(PelkAPIInput, (), (client_name, client_version, timestamp))

@@ -20,6 +20,7 @@ class PelkClientRequest : public PelkClientRequestBase {
   /// An empty callback keeps the stored one. Throws without records or a client name.
   void Request(RequestSuccess<APIOutput> onSuccess = {}, RequestFail onFail = {}) {
     if (!API) throw std::logic_error("PelkNewwork: PelkAPI is a must before sending request");
+    RequireClientName();
     if (onSuccess) OnSuccessHandler = std::move(onSuccess);
     if (onFail) OnFailHandler = std::move(onFail);
     Send();

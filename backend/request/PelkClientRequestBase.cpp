@@ -20,10 +20,13 @@ const std::string& PelkClientRequestBase::apiDomain() {
                                               : PelkAPIBaseHelper::pelk_domain_production;
 }
 
-void PelkClientRequestBase::Send() {
+void PelkClientRequestBase::RequireClientName() {
   if (!PelkAPIBaseHelper::pelk_client_name) {
     throw std::logic_error("PelkNewwork: Client Name must be configured");
   }
+}
+
+void PelkClientRequestBase::Send() {
   if (apiDomain().empty() || NetworkExtensions::SAND_HASH.empty()) {
     m_InternalRequest = NetworkManager::Instance().FailOffline(OnFailHandler);
   } else {

@@ -27,6 +27,8 @@ class PelkClientRequestBase {
   using ReplyReader = std::function<std::function<void()>(const std::string&)>;
 
   PelkClientRequestBase() { configHttpHeader(); }
+  /// Throws before anything of the request changes.
+  static void RequireClientName();
   void Send();
 
  private:

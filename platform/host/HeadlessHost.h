@@ -32,6 +32,7 @@ class HeadlessHost final : public Host {
   void SaveScreenshot(const std::filesystem::path& file, float scale = 1) const;
 
   std::int64_t UtcNowMillis() const override { return static_cast<std::int64_t>(utcMillis); }
+  double UtcNowExactMillis() const override { return utcMillis; }
   int UtcOffsetSeconds(std::int64_t) const override { return utcOffsetSeconds; }
   std::uint32_t NextRandomSeed() override { return seed * 7919 + seedsGiven_++; }
   std::filesystem::path DataFolder() const override { return dataFolder; }

@@ -21,6 +21,8 @@ class Host {
 
   /// Milliseconds since 1970-01-01 UTC.
   virtual std::int64_t UtcNowMillis() const = 0;
+  /// The same with the part of a millisecond that has passed, for what must round rather than cut.
+  virtual double UtcNowExactMillis() const { return static_cast<double>(UtcNowMillis()); }
   /// Local time minus UTC at that moment.
   virtual int UtcOffsetSeconds(std::int64_t utcMillis) const = 0;
   /// A different seed at every call.

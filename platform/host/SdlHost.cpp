@@ -237,6 +237,14 @@ std::int64_t SdlHost::UtcNowMillis() const {
   return duration_cast<milliseconds>(system_clock::now().time_since_epoch()).count();
 }
 
+double SdlHost::UtcNowExactMillis() const {
+  using namespace std::chrono;
+  // Whole and part apart, so that a half stays exactly a half.
+  const std::int64_t nanos =
+      duration_cast<nanoseconds>(system_clock::now().time_since_epoch()).count();
+  return static_cast<double>(nanos / 1'000'000) + static_cast<double>(nanos % 1'000'000) / 1e6;
+}
+
 int SdlHost::UtcOffsetSeconds(std::int64_t utcMillis) const {
   const std::time_t time = utcMillis / 1000;
   std::tm local{};

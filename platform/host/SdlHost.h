@@ -32,6 +32,7 @@ class SdlHost final : public Host {
   Vec2 WindowSize() const;
 
   std::int64_t UtcNowMillis() const override;
+  double UtcNowExactMillis() const override;
   int UtcOffsetSeconds(std::int64_t utcMillis) const override;
   std::uint32_t NextRandomSeed() override;
   std::filesystem::path DataFolder() const override;

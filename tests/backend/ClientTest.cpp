@@ -157,6 +157,18 @@ TEST_F(ClientTest, EveryOperationSendsItsRequestAndAppliesItsReply) {
   EXPECT_EQ(backend->Requests().size(), std::size(operations));
 }
 
+TEST_F(ClientTest, TheTimestampIsRoundedToTheNearestMillisecondWithHalvesToEven) {
+  Connect();
+  const auto even = static_cast<std::int64_t>(host.utcMillis) / 2 * 2;
+  for (const auto& [part, rounded] :
+       {std::pair{0.4, 0}, {0.5, 0}, {0.6, 1}, {1.5, 2}, {2.5, 2}, {2.9999, 3}}) {
+    host.utcMillis = static_cast<double>(even) + part;
+    const auto request = Exchange([&] { Client::PostAppsflyerInfo("i", done); });
+    EXPECT_THAT(request.body, testing::HasSubstr(fmt::format(R"("timestamp":{},)", even + rounded)))
+        << part;
+  }
+}
+
 TEST_F(ClientTest, ADeliveredIdCannotChangeARoute) {
   Connect();
   EXPECT_EQ(Exchange([&] { Client::FeedbackAllRecord(done); }).line,

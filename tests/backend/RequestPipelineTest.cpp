@@ -146,6 +146,17 @@ TEST_F(RequestPipelineTest, UsesAtMostSixConnections) {
 TEST_F(RequestPipelineTest, WithoutItsSettingsNothingIsSent) {
   EXPECT_THAT([] { Client::CheckIn(); }, testing::ThrowsMessage<std::logic_error>(
                                              "PelkNewwork: Client Name must be configured"));
+  // A refused call keeps the callbacks that were stored before it.
+  TimeRequest request;
+  std::string failedWith;
+  request.OnFailHandler = [&](const NetworkError&) { failedWith = "stored"; };
+  EXPECT_THROW(request.Request({}, [&](const NetworkError&) { failedWith = "refused"; }),
+               std::logic_error);
+  PointAt("");
+  request.Request();
+  Frames(2);
+  EXPECT_EQ(failedWith, "stored");
+
   const char* offline = "Req State:Error, Code:0, msg:Request Error! No backend is configured";
   EXPECT_EQ(Outcome(""), offline);
   NetworkExtensions::SAND_HASH.clear();
