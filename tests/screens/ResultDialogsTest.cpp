@@ -165,6 +165,11 @@ TEST_F(ResultDialogsTest, ATutorialGameEndsOnTheSettlementDialogWithTheDaysFirst
   EXPECT_EQ(services.events.Count("fail_nomal_game"), 0);
   for (const auto& event : services.umeng.all)
     EXPECT_THAT(event.name, testing::Not(testing::StartsWith("fail_")));
+
+  Tap("btnNewGame");
+  Wait(1s);
+  EXPECT_FALSE(IsShown("Game Over Panel"));
+  EXPECT_EQ(GameplayManager::Instance().GameplayState(), GameplayState::GameStart);
 }
 
 }  // namespace
