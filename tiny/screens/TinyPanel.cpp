@@ -46,6 +46,7 @@ void TinyPanel::Bind(Fields& fields) {
   fields.Bind("_tinyItemList", _tinyItemList);
   fields.Bind("_tinyOriginHeight", _tinyOriginHeight);
   fields.Bind("_firstEnterGuide", _firstEnterGuide);
+  fields.Bind("_guideSpotlight", _guideSpotlight);
   fields.Bind("_rectTop", _rectTop);
   fields.Bind("_rectDetails", _rectDetails);
   fields.Bind("_rectTopNormal", _rectTopNormal);
@@ -102,7 +103,21 @@ void TinyPanel::ShowFirstVisitGuide() {
   const bool isDue = progress.NeedShowNewHint && progress.IsGuideLevel;
   _firstEnterGuide->SetActive(isDue);
   _listRenderer->Scroll()->SetEnabled(!isDue);
-  if (isDue) YuvEventTrackHelper::Get("show_tinygame_guide").ShowTinygameGuide("Step1").Send();
+  if (!isDue) return;
+  FitGuideToFirstLevel();
+  YuvEventTrackHelper::Get("show_tinygame_guide").ShowTinygameGuide("Step1").Send();
+}
+
+void TinyPanel::FitGuideToFirstLevel() {
+  // Taken from the cell itself, so that the cut-out follows the list's layout on any screen.
+  const auto items = _listRenderer->Items();
+  if (items.empty() || items.front()->Index() != 0) return;
+  const Rect tile = items.front()->Object()->WorldRect();
+  SceneObject& spotlight = *_guideSpotlight;
+  const Vec2 min = spotlight.Parent()->WorldToLocal(tile.Min());
+  const Vec2 max = spotlight.Parent()->WorldToLocal(tile.Max());
+  spotlight.SetSize(max - min);
+  spotlight.SetLocalPosition(min + (max - min) * spotlight.Pivot());
 }
 
 }  // namespace tarsel

@@ -20,6 +20,8 @@ class TinyPanel : public Component {
   bool NeedsFrames() const override { return false; }
   void ShowLevels();
   void ShowFirstVisitGuide();
+  /// Lays the guide's cut-out, and with it the card and the finger, on the first level.
+  void FitGuideToFirstLevel();
 
   Ref<SceneObject> _goLocked;
   Ref<SceneObject> _goUnlock;
@@ -27,6 +29,7 @@ class TinyPanel : public Component {
   Ref<SceneObject> _tinyItemList;
   float _tinyOriginHeight = 0;
   Ref<SceneObject> _firstEnterGuide;
+  Ref<SceneObject> _guideSpotlight;
   Ref<SceneObject> _rectTop;
   Ref<SceneObject> _rectDetails;
   Ref<SceneObject> _rectTopNormal;
