@@ -90,6 +90,43 @@ TEST_F(QuestTest, UnlocksAfterFourLostGames) {
   EXPECT_EQ(TextOf("levelName"), "Level 1");
 }
 
+class QuestGuideTest : public QuestTest, public testing::WithParamInterface<float> {};
+
+TEST_P(QuestGuideTest, TheGuideLightsTheFirstLevelAloneAndKeepsOffIt) {
+  host.screenSize.y = GetParam();
+  OpenStore();
+  CommonDataManager::Instance().SetHistoryGameFailNums(4);
+  LaunchToHome();
+  Tap("tabBtnTiny");
+  const Rect tile = ItemOf(1)->Object()->WorldRect();
+  const Rect spot = Find("_guideSpotlight")->WorldRect();
+  EXPECT_NEAR(Distance(spot.Min(), tile.Min()), 0, 0.01f);
+  EXPECT_NEAR(Distance(spot.Max(), tile.Max()), 0, 0.01f);
+  EXPECT_FALSE(Find("guideCard")->WorldRect().Overlaps(tile));
+  // Over one beat of the finger.
+  for (int frame = 0; frame < 60; ++frame) {
+    ASSERT_FALSE(Find("finger")->WorldRect().Overlaps(tile)) << frame;
+    Frames();
+  }
+
+  // The veils and the cut-out's edge leave no gap on the tab, its heading included.
+  std::vector<Rect> veils;
+  for (const char* name : {"veilEdge", "veilAbove", "veilBelow", "veilLeft", "veilRight"}) {
+    veils.push_back(Find(name)->WorldRect());
+  }
+  const auto isVeiled = [&](Vec2 point) {
+    return std::ranges::any_of(veils, [&](const Rect& veil) { return veil.Contains(point); });
+  };
+  const Rect tab = Find("TinyPanel")->WorldRect();
+  for (float x = tab.x + 10; x < tab.Max().x; x += 20) {
+    for (float y = tab.y + 10; y < tab.Max().y; y += 20) {
+      ASSERT_TRUE(isVeiled({x, y})) << x << " " << y;
+    }
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Heights, QuestGuideTest, testing::Values(1920.f, 2400.f));
+
 TEST_F(QuestTest, GuidedLevelLeadsByTheHand) {
   OpenTabAt(1);
   Progress().IsGuideLevel = Progress().NeedShowNewHint = true;
