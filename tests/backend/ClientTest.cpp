@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdlib>
 
 #include "backend/Client.h"
@@ -146,7 +147,8 @@ TEST_F(ClientTest, EveryOperationSendsItsRequestAndAppliesItsReply) {
   for (const Operation& operation : operations) {
     SCOPED_TRACE(operation.line);
     User() = {.user_id = "u1"};
-    const std::int64_t now = host.UtcNowMillis();
+    // Frames move the clock by parts of a millisecond; the request rounds them.
+    const auto now = static_cast<std::int64_t>(std::nearbyint(host.utcMillis));
     const auto request = Exchange(operation.call, R"({"user":{"user_id":"u2","coins":9}})");
     EXPECT_EQ(request.line, operation.line);
     EXPECT_EQ(request.clientName, "Android_Test");
