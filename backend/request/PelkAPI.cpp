@@ -12,12 +12,10 @@ NullableString PelkAPIInput::client_name() const { return PelkAPIBaseHelper::pel
 std::string PelkAPIInput::client_version() const { return Host::Current().AppVersion(); }
 
 std::int64_t PelkAPIInput::timestamp() const {
-  const double sinceEpoch = Host::Current().UtcNowExactMillis();
-  double whole = std::floor(sinceEpoch);
-  const double part = sinceEpoch - whole;
-  if (part > 0.5 || (part == 0.5 && std::fmod(whole, 2) != 0)) whole += 1;
-  const TimeSpan epochAfterFrom = DateTime(1970, 1, 1) - UTC_FROM();
-  return static_cast<std::int64_t>(whole) + epochAfterFrom.TotalMilliseconds();
+  // The default rounding mode takes a half to the even neighbour.
+  const auto sinceEpoch =
+      static_cast<std::int64_t>(std::nearbyint(Host::Current().UtcNowExactMillis()));
+  return sinceEpoch + (DateTime(1970, 1, 1) - UTC_FROM()).TotalMilliseconds();
 }
 
 }  // namespace tarsel
